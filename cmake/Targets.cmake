@@ -1,0 +1,22 @@
+# Collects the C++ sources below FOLDER, less those below the sub-folder EXCEPT.
+function(qz_sources result)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FOLDER;EXCEPT" "")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp)
+    if(ARG_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${ARG_EXCEPT}/")
+    endif()
+    if(NOT sources)
+        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
+        set(sources ${PROJECT_BINARY_DIR}/Empty.cpp)
+    endif()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# One layer of the module: a static library of everything below FOLDER.
+function(qz_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FOLDER;EXCEPT" "USES;PRIVATE")
+    qz_sources(sources FOLDER ${ARG_FOLDER} EXCEPT "${ARG_EXCEPT}")
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+endfunction()
