@@ -1,0 +1,1 @@
+"""The content pipeline: sources in, loadable files out."""
