@@ -23,6 +23,8 @@ def lighten(color, amount):
 
 
 def darken(color, amount):
-    """Gains a little saturation as it loses light, so that shades do not turn grey."""
+    """Gains a little saturation as it loses light, so that shades do not turn grey. Yellow leans to amber, not olive."""
     hue, saturation, value = colorsys.rgb_to_hsv(*_channels(color))
+    if 35 < hue * 360 < 65:
+        hue -= min(amount, 0.45) * 32 / 360
     return _color(colorsys.hsv_to_rgb(hue, min(1, saturation * (1 + amount / 2)), value * (1 - amount)))
