@@ -113,9 +113,10 @@ class Expansion:
     def locate(self, line):
         """The source file and line from which a line of the text came."""
         for text, file, first in self.pieces:
-            if line <= text.count("\n") and text.split("\n")[line - 1].strip():
+            lines = text.split("\n")
+            if line <= len(lines) and lines[line - 1].strip():
                 return file, first + line - 1
-            line = max(1, line - text.count("\n"))
+            line = max(1, line - len(lines) + 1)
         return self.pieces[-1][1:]
 
 
