@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine
+{
+
+/// Lets templates name the engine's own components.
+void RegisterComponents();
+
+} // namespace Engine
