@@ -1,5 +1,6 @@
 #include "engine/content/Asset.h"
 
+#include "engine/audio/Sound.h"
 #include "engine/content/Template.h"
 
 namespace Engine
@@ -15,6 +16,8 @@ std::shared_ptr<Asset> DecodeAsset(const std::string& file, std::string bytes)
         asset->Text = std::move(bytes);
         return asset;
     }
+    if (file.ends_with(".wav"))
+        return std::make_shared<Sound>(file, std::move(bytes));
     return nullptr;
 }
 
