@@ -19,13 +19,18 @@ const TemplateNode::Attribute* FindAttribute(const TemplateNode& node, std::stri
 
 std::optional<Color> ParseColor(std::string_view text)
 {
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
+    if (!text.starts_with('#'))
         return std::nullopt;
+    std::string digits;
+    for (const char digit : text.substr(1))
+        digits.append(text.size() <= 5 ? 2 : 1, digit);
+    if (digits.size() == 6)
+        digits += "FF";
+
     uint32_t bits = 0;
-    if (std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16).ptr != text.data() + text.size())
+    const char* end = digits.data() + digits.size();
+    if (digits.size() != 8 || std::from_chars(digits.data(), end, bits, 16).ptr != end)
         return std::nullopt;
-    if (text.size() == 7)
-        bits = bits << 8 | 0xFF;
     return Color::FromBytes(bits >> 24, bits >> 16 & 0xFF, bits >> 8 & 0xFF, bits & 0xFF);
 }
 
@@ -74,7 +79,7 @@ bool Attributes::Flag(std::string_view name, bool fallback) const
 
 Color Attributes::Colour(std::string_view name, Color fallback) const
 {
-    return Read(*this, name, fallback, ParseColor, "#RRGGBB or #RRGGBBAA");
+    return Read(*this, name, fallback, ParseColor, "#RGB, #RGBA, #RRGGBB or #RRGGBBAA");
 }
 
 Vec2 Attributes::Vector(std::string_view name, Vec2 fallback) const

@@ -30,7 +30,7 @@ public:
     Vec2 Vector(std::string_view name, Vec2 fallback = Vec2(0)) const;
     /// "left top right bottom", or one number for all.
     Insets Sides(std::string_view name, Insets fallback = {}) const;
-    /// "#RRGGBB" or "#RRGGBBAA".
+    /// "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
     Color Colour(std::string_view name, Color fallback = {}) const;
     /// Numbers between spaces or commas.
     std::vector<float> Floats(std::string_view name) const;

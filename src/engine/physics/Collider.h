@@ -17,7 +17,7 @@ public:
     Rect WorldBounds() const { return WorldShape().Bounds(); }
     bool Covers(Vec2 worldPoint) const { return WorldShape().Contains(worldPoint); }
 
-    /// The share of its speed that a body keeps; of two colliders, the larger counts.
+    /// The share of its speed that a body keeps. That of a standing collider counts; of two bodies, the larger.
     float Bounce() const { return _bounce; }
     /// From 0 to 31, for the layer masks of casts.
     int Layer() const { return _layer; }

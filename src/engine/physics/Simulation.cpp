@@ -91,6 +91,14 @@ void AddFixtures(b2Body& body, Collider& collider, float bounceThreshold)
 
 struct PushRecorder : b2ContactListener
 {
+    /// Box2D takes the larger bounce of the two, so nothing could deaden a lively ball.
+    void PreSolve(b2Contact* contact, const b2Manifold*) override
+    {
+        for (const b2Fixture* fixture : {contact->GetFixtureA(), contact->GetFixtureB()})
+            if (fixture->GetBody()->GetType() == b2_staticBody)
+                contact->SetRestitution(fixture->GetRestitution());
+    }
+
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override
     {
         if (std::any_of(impulse->normalImpulses, impulse->normalImpulses + impulse->count,
