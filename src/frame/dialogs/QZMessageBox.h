@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/task/Task.h"
+#include "frame/ui/UIView.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine
+{
+class Template;
+}
+
+namespace QZFrame
+{
+
+/// A modal box with one or two buttons. Boxes are reused, so the answer comes by callback or by `Wait`:
+///
+///     const bool ok = co_await QZMessageBox::Show(title, text).Wait();
+class QZMessageBox : public UIView
+{
+public:
+    enum class EventId
+    {
+        Ok,
+        No
+    };
+
+    /// Without a template, the built-in one serves.
+    static void Init(Engine::Object* parent, std::shared_ptr<Engine::Template> prefab = nullptr);
+
+    static QZMessageBox& Show(const std::string& title, const std::string& content, const std::string& ok = "确定",
+                              const std::string& no = "取消", Engine::Callback<EventId> onComplete = {}, bool isShowNo = true);
+
+    /// Hides every box without calling its callback.
+    static void CloseAll();
+    static void Dispose();
+
+    /// Ends when this showing does: true after Ok, false after No or `CloseAll`.
+    Engine::Task<bool> Wait();
+
+    bool IsVisible() const { return _visible; }
+    /// False again as soon as the box is reused.
+    bool IsOk() const { return _isOk; }
+
+    /// Called once, by the button that closes the box.
+    Engine::Callback<EventId> OnComplete;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Fill(const std::string& title, const std::string& content, const std::string& ok, const std::string& no, bool isShowNo);
+    void Answer(EventId answer);
+
+    std::vector<Engine::Promise<bool>> _waiters;
+    bool _visible = false;
+    bool _isOk = false;
+};
+
+} // namespace QZFrame
