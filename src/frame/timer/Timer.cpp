@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "frame/log/QZLog.h"
 
+#include <utility>
+
 namespace QZFrame
 {
 

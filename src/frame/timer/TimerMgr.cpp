@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace QZFrame
 {
 
-void TimerMgr::StartTime(std::string key, float duration, Engine::Callback<> onComplete, Engine::Callback<float> onUpdate,
-                         bool isLooped, bool useRealTime, const Engine::Owner* autoDestroyOwner)
+void TimerMgr::StartTime(std::string key, float duration, Engine::Callback<> onComplete,
+                         Engine::Callback<float> onUpdate, bool isLooped, bool useRealTime,
+                         const Engine::Owner* autoDestroyOwner)
 {
-    AddTime(std::move(key), std::make_shared<Timer>(duration, std::move(onComplete), std::move(onUpdate), isLooped, useRealTime, autoDestroyOwner));
+    AddTime(std::move(key), std::make_shared<Timer>(duration, std::move(onComplete), std::move(onUpdate), isLooped,
+                                                    useRealTime, autoDestroyOwner));
 }
 
 void TimerMgr::AddTime(std::string key, std::shared_ptr<Timer> timer)
