@@ -1,0 +1,68 @@
+#include "engine/web/WebClient.h"
+
+#include "engine/core/Time.h"
+#include "engine/web/WebExchange.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace Engine
+{
+namespace
+{
+
+constexpr std::chrono::seconds SettlePatience{5};
+
+} // namespace
+
+WebClient::WebClient() = default;
+WebClient::~WebClient() = default;
+
+void WebClient::Start(std::shared_ptr<WebExchange> exchange)
+{
+    if (!_thread)
+        _thread = std::make_unique<WebThread>();
+    const WebThread::Id id = _thread->Start(exchange->options);
+    _running.emplace(id, std::move(exchange));
+}
+
+void WebClient::Settle()
+{
+    const auto isAwaited = [](const auto& exchange) { return exchange->IsRunning() && !exchange->overdue; };
+    while (std::ranges::any_of(std::views::values(_running), isAwaited))
+    {
+        if (_thread->WaitForNews(SettlePatience))
+            DeliverNews();
+        else
+            for (const auto& [id, exchange] : _running)
+                exchange->overdue = true;
+    }
+}
+
+void WebClient::OnInput()
+{
+    if (!_thread)
+        return;
+    DeliverNews();
+    for (const auto& [id, exchange] : _running)
+    {
+        exchange->silentSeconds += Time::Delta();
+        if (exchange->options.stallSeconds > 0 && exchange->silentSeconds > exchange->options.stallSeconds)
+            exchange->End(WebResult::ConnectionError, "The transfer has stalled");
+    }
+}
+
+void WebClient::DeliverNews()
+{
+    for (const auto& [id, news] : _thread->TakeNews())
+        if (const auto found = _running.find(id); found != _running.end())
+            found->second->Receive(news);
+
+    std::erase_if(_running, [this](const auto& entry) {
+        if (!entry.second->IsRunning())
+            _thread->Cancel(entry.first);
+        return !entry.second->IsRunning();
+    });
+}
+
+} // namespace Engine
