@@ -11,7 +11,7 @@ std::string DisplayName(Command command)
     {
 #define QZ_COMMAND(name, id)                                                                                           \
     case Command::name: return ToDisplayName(#name);
-#include "protocol/common/Command.def"
+#include "protocol/common/CommandList.h"
 #undef QZ_COMMAND
     }
     return std::to_string(static_cast<uint32_t>(command));

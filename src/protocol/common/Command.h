@@ -11,7 +11,7 @@ namespace PbBase
 enum class Command : uint32_t
 {
 #define QZ_COMMAND(name, id) name = id,
-#include "protocol/common/Command.def"
+#include "protocol/common/CommandList.h"
 #undef QZ_COMMAND
 };
 

@@ -1,4 +1,4 @@
-// Every command id of the game server, as QZ_COMMAND(name, id). The includer defines the macro.
+// Every command id of the game server, as QZ_COMMAND(name, id). The includer defines the macro, so there is no guard.
 
 // Common. The HTTP ids only name their exchanges and never travel. Request 15 is answered on 17.
 QZ_COMMAND(Default, 0)
