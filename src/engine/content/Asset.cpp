@@ -2,6 +2,7 @@
 
 #include "engine/audio/Sound.h"
 #include "engine/content/Template.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine
 {
@@ -16,6 +17,8 @@ std::shared_ptr<Asset> DecodeAsset(const std::string& file, std::string bytes)
         asset->Text = std::move(bytes);
         return asset;
     }
+    if (file.ends_with(".png"))
+        return Sprite::FromFile(file, std::move(bytes));
     if (file.ends_with(".wav"))
         return std::make_shared<Sound>(file, std::move(bytes));
     return nullptr;

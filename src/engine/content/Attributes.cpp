@@ -82,6 +82,20 @@ Color Attributes::Colour(std::string_view name, Color fallback) const
     return Read(*this, name, fallback, ParseColor, "#RGB, #RGBA, #RRGGBB or #RRGGBBAA");
 }
 
+Vec2 Attributes::Alignment(std::string_view name, Vec2 fallback) const
+{
+    return Choice<Vec2>(name, fallback,
+                        {{"center", {0.5f, 0.5f}},
+                         {"left", {0, 0.5f}},
+                         {"right", {1, 0.5f}},
+                         {"top", {0.5f, 1}},
+                         {"bottom", {0.5f, 0}},
+                         {"top-left", {0, 1}},
+                         {"top-right", {1, 1}},
+                         {"bottom-left", {0, 0}},
+                         {"bottom-right", {1, 0}}});
+}
+
 Vec2 Attributes::Vector(std::string_view name, Vec2 fallback) const
 {
     if (!Has(name))

@@ -32,6 +32,8 @@ public:
     Insets Sides(std::string_view name, Insets fallback = {}) const;
     /// "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
     Color Colour(std::string_view name, Color fallback = {}) const;
+    /// "center", "left", "top-right" and so on: (0, 0) is bottom left, (1, 1) top right.
+    Vec2 Alignment(std::string_view name, Vec2 fallback) const;
     /// Numbers between spaces or commas.
     std::vector<float> Floats(std::string_view name) const;
 

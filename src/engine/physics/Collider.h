@@ -2,12 +2,13 @@
 
 #include "engine/physics/Shape.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PointerTarget.h"
 
 namespace Engine
 {
 
 /// The solid outline of an object. It stands still unless the object also has a `Body`.
-class Collider : public Component
+class Collider : public Component, public PointerTarget
 {
 public:
     void Configure(const Attributes& attributes) override;
@@ -15,7 +16,7 @@ public:
     /// Where the object is now.
     Shape WorldShape() const;
     Rect WorldBounds() const { return WorldShape().Bounds(); }
-    bool Covers(Vec2 worldPoint) const { return WorldShape().Contains(worldPoint); }
+    bool Covers(Vec2 worldPoint) const override { return WorldShape().Contains(worldPoint); }
 
     /// The share of its speed that a body keeps. That of a standing collider counts; of two bodies, the larger.
     float Bounce() const { return _bounce; }

@@ -1,0 +1,116 @@
+#include "engine/render/Bitmap.h"
+
+#include <algorithm>
+
+namespace Engine
+{
+namespace
+{
+
+/// Averages pixels, each counting as much as it covers.
+class PixelMix
+{
+public:
+    void Add(Pixel pixel, unsigned share = 1)
+    {
+        const unsigned weight = pixel.a * share;
+        _r += pixel.r * weight;
+        _g += pixel.g * weight;
+        _b += pixel.b * weight;
+        _weight += weight;
+        _shares += share;
+    }
+
+    Pixel Result() const
+    {
+        if (_weight == 0)
+            return {};
+        return {Divide(_r, _weight), Divide(_g, _weight), Divide(_b, _weight), Divide(_weight, _shares)};
+    }
+
+private:
+    static uint8_t Divide(unsigned sum, unsigned count) { return static_cast<uint8_t>((sum + count / 2) / count); }
+
+    unsigned _r = 0, _g = 0, _b = 0, _weight = 0, _shares = 0;
+};
+
+/// The old pixels under one new pixel of a halved row. An odd row spreads evenly over three, so that nothing shifts.
+struct Footprint
+{
+    int first;
+    unsigned shares[3];
+};
+
+Footprint FootprintOf(int index, int oldCount)
+{
+    if (oldCount % 2 == 0)
+        return {2 * index, {1, 1, 0}};
+    constexpr unsigned Whole = 16;
+    const unsigned before = Whole * index / ((oldCount + 1) / 2);
+    const unsigned after = Whole * ((oldCount - 1) / 2 - index) / ((oldCount + 1) / 2);
+    return {2 * index - 1, {before, Whole, after}};
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : _width(width), _height(height), _pixels(static_cast<size_t>(width) * height, fill)
+{
+}
+
+Bitmap Bitmap::Halved() const
+{
+    Bitmap half((_width + 1) / 2, (_height + 1) / 2);
+    for (int y = 0; y < half._height; ++y)
+    {
+        const Footprint rows = FootprintOf(y, _height);
+        for (int x = 0; x < half._width; ++x)
+        {
+            const Footprint columns = FootprintOf(x, _width);
+            PixelMix mix;
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column)
+                    if (const unsigned share = rows.shares[row] * columns.shares[column])
+                        mix.Add(At(columns.first + column, rows.first + row), share);
+            half.At(x, y) = mix.Result();
+        }
+    }
+    return half;
+}
+
+Bitmap Bitmap::Padded() const
+{
+    Bitmap padded(_width + 2, _height + 2);
+    for (int y = 0; y < padded._height; ++y)
+    {
+        const Pixel* row = &At(0, std::clamp(y - 1, 0, _height - 1));
+        padded.At(0, y) = row[0];
+        std::copy_n(row, _width, &padded.At(1, y));
+        padded.At(_width + 1, y) = row[_width - 1];
+    }
+    return padded;
+}
+
+void Bitmap::BleedColors()
+{
+    const Pixel* const pixels = _pixels.data();
+    for (int y = 0; y < _height; ++y)
+    {
+        const int top = y > 0 ? y - 1 : y;
+        const int bottom = y + 1 < _height ? y + 1 : y;
+        for (int x = 0; x < _width; ++x)
+        {
+            if (pixels[y * _width + x].a != 0)
+                continue;
+            PixelMix mix;
+            for (int row = top; row <= bottom; ++row)
+                for (int column = x > 0 ? x - 1 : x; column <= x + 1 && column < _width; ++column)
+                    if (const Pixel& neighbour = pixels[row * _width + column]; neighbour.a != 0)
+                        mix.Add(neighbour);
+            if (const Pixel color = mix.Result(); color.a != 0)
+                At(x, y) = {color.r, color.g, color.b, 0};
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,94 @@
+#include "engine/render/Sphere.h"
+
+#include "engine/content/Attributes.h"
+#include "engine/core/Services.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SphereShading.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Object.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Engine
+{
+namespace
+{
+
+/// The ball is painted finer than the screen, so that it stays sharp between whole pixels.
+constexpr float Oversampling = 1.5f;
+constexpr int SideStep = 8;
+constexpr float LargestSide = 248;
+
+} // namespace
+
+void Sphere::SetTexture(std::shared_ptr<Sprite> texture)
+{
+    _texture = std::move(texture);
+    _mapHalvings = -1;
+    _isPainted = false;
+}
+
+void Sphere::SetEuler(Vec3 degrees)
+{
+    SetOrientation(Orientation::FromEuler(degrees));
+    _euler = degrees;
+}
+
+void Sphere::SetOrientation(const Orientation& orientation)
+{
+    if (orientation == _orientation)
+        return;
+    _orientation = orientation;
+    _euler = orientation.Euler();
+    _isPainted = false;
+}
+
+void Sphere::Configure(const Attributes& attributes)
+{
+    SetTexture(ReadSprite(attributes, "texture"));
+    _radius = attributes.Float("radius", _radius);
+    if (!attributes.Has("euler"))
+        return;
+    const std::vector<float> angles = attributes.Floats("euler");
+    if (angles.size() != 3)
+        attributes.Refuse("euler", "three angles");
+    SetEuler({angles[0], angles[1], angles[2]});
+}
+
+void Sphere::Draw(DrawList& list)
+{
+    const float diameter = 2 * _radius * list.PixelsPerUnit();
+    if (!(diameter >= 1))
+        return;
+    const int side = SideStep * static_cast<int>(std::ceil(std::min(diameter * Oversampling, LargestSide) / SideStep));
+    if (!_isPainted || !_picture || _picture.Width() != side)
+        Paint(side);
+
+    // Drawn upright whatever the object's rotation, as the light does not turn with it.
+    const Affine& frame = GetObject().LocalToWorld();
+    list.SetLocalToWorld({{Length(frame.x), 0}, {0, Length(frame.y)}, frame.origin});
+    const float reach = _radius * static_cast<float>(side) / static_cast<float>(side - 2 * SphereMargin);
+    list.AddGlyph(_picture, {Vec2(-reach), Vec2(reach)}, GetColor());
+    list.SetLocalToWorld(frame);
+}
+
+void Sphere::Paint(int side)
+{
+    // The equator is about three times as long as the ball is wide; a much finer map would shimmer.
+    int halvings = 0;
+    while (_texture && (_texture->PixelWidth() >> (halvings + 1)) >= 3 * side)
+        ++halvings;
+    if (std::exchange(_mapHalvings, halvings) != halvings)
+        _map = _texture ? _texture->Decode(halvings) : Bitmap();
+
+    Bitmap pixels(side, side);
+    ShadeSphere(_map, _orientation, pixels);
+    if (_picture && _picture.Width() == side)
+        _picture.Write(pixels);
+    else
+        _picture = Use<Atlas>().AddChanging(pixels);
+    _isPainted = true;
+}
+
+} // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Orientation.h"
+#include "engine/render/Visual.h"
+
+namespace Engine
+{
+
+class Sprite;
+
+/// A textured, shaded ball around its object's origin. Its orientation is its own, relative to the world: turning the
+/// object does not turn it. It is painted again only when it has turned or changed size.
+class Sphere : public Tinted
+{
+public:
+    const std::shared_ptr<Sprite>& GetTexture() const { return _texture; }
+    /// By longitude and latitude, twice as wide as high. Without one the ball is white.
+    void SetTexture(std::shared_ptr<Sprite> texture);
+
+    /// Exactly the angles that were set, until it is turned.
+    Vec3 Euler() const { return _euler; }
+    void SetEuler(Vec3 degrees);
+    const Orientation& GetOrientation() const { return _orientation; }
+    void SetOrientation(const Orientation& orientation);
+
+    /// Turns it by Euler angles about the world's axes.
+    void RotateWorld(Vec3 degrees) { SetOrientation(Orientation::FromEuler(degrees) * _orientation); }
+    /// Turns it by Euler angles about its own axes.
+    void RotateLocal(Vec3 degrees) { SetOrientation(_orientation * Orientation::FromEuler(degrees)); }
+
+    void Configure(const Attributes& attributes) override;
+    void Draw(DrawList& list) override;
+
+private:
+    void Paint(int side);
+
+    std::shared_ptr<Sprite> _texture;
+    float _radius = 0.5f;
+    Orientation _orientation;
+    Vec3 _euler{0};
+
+    Bitmap _map;
+    /// How often the texture was halved to give `_map`; -1 before it is decoded.
+    int _mapHalvings = -1;
+    AtlasRegion _picture;
+    bool _isPainted = false;
+};
+
+} // namespace Engine
