@@ -8,6 +8,7 @@
 
 #include <stdbool.h>
 #include <stddef.h>
+#include <stdint.h>
 
 #define QZ_API __attribute__((visibility("default")))
 
@@ -38,7 +39,9 @@ typedef enum QzPointerPhase
 {
     QZ_POINTER_DOWN,
     QZ_POINTER_MOVE,
-    QZ_POINTER_UP
+    QZ_POINTER_UP,
+    /// The host took the gesture over: the press ends without a click.
+    QZ_POINTER_CANCEL
 } QzPointerPhase;
 
 typedef enum QzKey
@@ -86,10 +89,12 @@ typedef struct QzConfig
     /// "Name=value" texts that override those of the content's settings.conf.
     const char* const* settings;
     size_t setting_count;
+    /// Makes the module's own chance repeatable. Usually null.
+    const uint64_t* seed;
     QzCallbacks callbacks;
 } QzConfig;
 
-/// Starts the module; its boot scene loads on the first frame. Null on failure.
+/// Starts the module with its boot scene loaded. Null on failure.
 QZ_API QzModule* qz_create(const QzConfig* config);
 /// Quits, if that has not happened yet, and frees everything.
 QZ_API void qz_destroy(QzModule* module);

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sphere.h"
 #include "engine/render/WorldSprite.h"
+#include "engine/text/Text.h"
 #include "engine/tween/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -49,6 +50,7 @@ void RegisterComponents()
     registry.Add<SizeFitter>("SizeFitter");
     registry.Add<Slider>("Slider");
     registry.Add<Toggle>("Toggle");
+    registry.Add<Text>("Text");
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,7 +22,7 @@ struct GlyphStyle
     /// The fraction of a pixel by which the glyph sits to the right.
     int shift = 0;
 
-    bool operator==(const GlyphStyle&) const = default;
+    auto operator<=>(const GlyphStyle&) const = default;
 };
 
 /// One byte of coverage for each pixel, top row first.
