@@ -13,6 +13,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LogViewer.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/ScrollBar.h"
@@ -43,6 +44,7 @@ void RegisterComponents()
     registry.Add<Grid>("Grid");
     registry.Add<Group>("Group");
     registry.Add<Image>("Image");
+    registry.Add<LogViewer>("LogViewer");
     registry.Add<Mask>("Mask");
     registry.Add<Row>("Row");
     registry.Add<ScrollArea>("ScrollArea");

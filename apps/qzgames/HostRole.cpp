@@ -1,0 +1,35 @@
+#include "qzgames/HostRole.h"
+
+#include "qzgames/Module.h"
+#include "qzgames/Options.h"
+
+namespace QZGames
+{
+namespace
+{
+
+/// Opens one scene, with the named game's art, and leaves it to itself.
+class SceneViewer final : public HostRole
+{
+public:
+    explicit SceneViewer(const Options& options)
+        : _request{{"do", "scene"}, {"name", options.scene}, {"group", options.game}}
+    {
+    }
+
+    void Start(Module& module) override { module.Inspect(_request); }
+
+private:
+    nlohmann::json _request;
+};
+
+} // namespace
+
+std::unique_ptr<HostRole> MakeHostRole(const Options& options)
+{
+    if (!options.scene.empty())
+        return std::make_unique<SceneViewer>(options);
+    return std::make_unique<HostRole>();
+}
+
+} // namespace QZGames

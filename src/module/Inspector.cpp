@@ -1,0 +1,69 @@
+#include "module/Inspector.h"
+
+#include "engine/content/Content.h"
+#include "engine/content/Template.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "module/Instance.h"
+#include "module/ObjectTree.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Module
+{
+namespace
+{
+
+using namespace Engine;
+using Json = nlohmann::json;
+
+Task<> Await(Task<bool> task, bool* result)
+{
+    *result = co_await task;
+}
+
+/// A name that ends in ".xml" is a file, which draws on the content of `group`.
+void OpenScene(const std::string& name, const std::string& group)
+{
+    Scenes& scenes = Use<Scenes>();
+    const std::filesystem::path file = name;
+    const bool isFile = file.extension() == ".xml";
+    if (isFile && !group.empty())
+        Use<Content>().SelectGroup(group);
+    bool loaded = false;
+    Await(isFile ? scenes.Load(file.stem(), Template::Parse(ReadFile(file), name), SceneMode::Single)
+                 : scenes.Load(name),
+          &loaded);
+    scenes.RunPendingLoads();
+    if (!loaded)
+        throw std::runtime_error("The scene " + name + " did not load");
+}
+
+Json Answer(Instance& instance, const Json& request)
+{
+    const std::string action = request.at("do");
+    if (action == "tree")
+        return {{"objects", DescribeObjects(request.value("path", ""))}};
+    if (action == "stats")
+        return {{"drawCalls", Use<Renderer>().DrawCalls()},
+                {"objects", CountObjects()},
+                {"textureBytes", Renderer::TextureBytes()}};
+
+    if (action == "screenshot")
+        instance.SaveScreenshot(request.at("file").get<std::string>());
+    else if (action == "scene")
+        OpenScene(request.at("name"), request.value("group", ""));
+    else
+        throw std::runtime_error("Unknown request \"" + action + "\"");
+    return Json::object();
+}
+
+} // namespace
+
+std::string Inspect(Instance& instance, const std::string& request)
+{
+    return Answer(instance, Json::parse(request)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace Module
