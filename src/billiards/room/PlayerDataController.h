@@ -1,7 +1,7 @@
 #pragma once
 
 #include "billiards/room/PlayerData.h"
-#include "frame/Singleton.h"
+#include "frame/instance/Singleton.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "billiards/game/model/MGameResult.h"
-#include "frame/BaseController.h"
+#include "frame/instance/BaseController.h"
 
 namespace Billiards
 {

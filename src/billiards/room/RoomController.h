@@ -3,7 +3,7 @@
 #include "billiards/room/RoomData.h"
 #include "engine/core/Callback.h"
 #include "engine/task/Task.h"
-#include "frame/BaseController.h"
+#include "frame/instance/BaseController.h"
 
 namespace Flutter
 {

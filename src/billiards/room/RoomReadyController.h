@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/BaseController.h"
+#include "frame/instance/BaseController.h"
 
 namespace Billiards
 {

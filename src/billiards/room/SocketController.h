@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/task/Task.h"
-#include "frame/BaseController.h"
+#include "frame/instance/BaseController.h"
 
 #include <string>
 #include <vector>
