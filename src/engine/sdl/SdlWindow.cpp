@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdl/GraphicsDriver.h"
 #include "engine/sdl/SdlImages.h"
 #include "engine/sdl/SdlWindow.Context.h"
 
@@ -78,6 +79,7 @@ SdlWindow::Context::Context(const Options& options) : video(options.headless), w
     renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
     if (!renderer)
         Fail("Cannot draw");
+    KeepGraphicsDriverLoaded();
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
         Log::Warning("No OpenGL: drawing will be slow and rough");
     if (!options.headless)
