@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LogViewer.h"
 #include "engine/ui/Mask.h"
@@ -44,6 +45,7 @@ void RegisterComponents()
     registry.Add<Grid>("Grid");
     registry.Add<Group>("Group");
     registry.Add<Image>("Image");
+    registry.Add<InputField>("InputField");
     registry.Add<LogViewer>("LogViewer");
     registry.Add<Mask>("Mask");
     registry.Add<Row>("Row");

@@ -5,6 +5,7 @@
 #include "frame/GlobalData.h"
 #include "frame/log/QZLog.h"
 #include "frame/widgets/BuildinSceneLoader.h"
+#include "frame/widgets/ScrollView.h"
 
 namespace QZFrame
 {
@@ -17,6 +18,7 @@ void RegisterComponents()
 
     auto& registry = Engine::Use<Engine::ComponentRegistry>();
     registry.Add<BuildinSceneLoader>("BuildinSceneLoader");
+    registry.Add<ScrollView>("ScrollView");
 }
 
 } // namespace QZFrame

@@ -88,12 +88,18 @@ void ScrollArea::SetPosition(float position)
     Content->SetAnchoredPosition(anchored);
 }
 
-Rect ScrollArea::ContentBounds() const
+Affine ScrollArea::ContentToView() const
 {
     // Through local placements, as world coordinates would add rounding, and vanish while a dialog is scaled to 0.
-    Rect bounds = Content->LocalRect();
+    Affine toView;
     for (const Object* each = Content.Get(); each && each != ViewPort.Get(); each = each->Parent())
-        bounds = Affine::From(each->LocalPosition(), each->LocalRotation(), each->LocalScale()).Bounds(bounds);
+        toView = Affine::From(each->LocalPosition(), each->LocalRotation(), each->LocalScale()) * toView;
+    return toView;
+}
+
+Rect ScrollArea::ContentBounds() const
+{
+    const Rect bounds = ContentToView().Bounds(Content->LocalRect());
     const Vec2 lacking = glm::max(ViewPort->Size() - bounds.Size(), Vec2(0));
     return {bounds.min - lacking * Content->Pivot(), bounds.max + lacking * (1.0f - Content->Pivot())};
 }

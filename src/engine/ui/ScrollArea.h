@@ -96,12 +96,14 @@ protected:
     /// The content's anchored position along the axis.
     float Position() const;
     void SetPosition(float position);
+    /// The overshoot if the content were moved by `shift`.
+    float Overshoot(float shift = 0) const;
+    /// From the content's frame to the viewport's.
+    Affine ContentToView() const;
 
 private:
     /// The content in the viewport's frame, grown to at least the viewport's size.
     Rect ContentBounds() const;
-    /// The overshoot if the content were moved by `shift`.
-    float Overshoot(float shift = 0) const;
     void ReportChange();
 
     void BindBars(bool bound);
