@@ -1,9 +1,11 @@
 #include "module/Registry.h"
 
+#include "emoji/Components.h"
 #include "engine/Components.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "frame/Components.h"
+#include "frame/entry/Components.h"
 #include "host/Components.h"
 
 #include <algorithm>
@@ -17,6 +19,8 @@ void RegisterComponents()
     Engine::RegisterComponents();
     QZFrame::RegisterComponents();
     Flutter::RegisterComponents();
+    EM_Emoji::RegisterComponents();
+    QZFrame::RegisterEntryComponents();
 }
 
 void RegisterScenes()

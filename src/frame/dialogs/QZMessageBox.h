@@ -30,7 +30,8 @@ public:
     static void Init(Engine::Object* parent, std::shared_ptr<Engine::Template> prefab = nullptr);
 
     static QZMessageBox& Show(const std::string& title, const std::string& content, const std::string& ok = "确定",
-                              const std::string& no = "取消", Engine::Callback<EventId> onComplete = {}, bool isShowNo = true);
+                              const std::string& no = "取消", Engine::Callback<EventId> onComplete = {},
+                              bool isShowNo = true);
 
     /// Hides every box without calling its callback.
     static void CloseAll();
@@ -50,7 +51,10 @@ protected:
     void OnCreate() override;
 
 private:
-    void Fill(const std::string& title, const std::string& content, const std::string& ok, const std::string& no, bool isShowNo);
+    void Fill(const std::string& title, const std::string& content, const std::string& ok, const std::string& no,
+              bool isShowNo);
+    /// Returns the box to the pool, and hands over the waiters of this showing.
+    std::vector<Engine::Promise<bool>> Hide();
     void Answer(EventId answer);
 
     std::vector<Engine::Promise<bool>> _waiters;

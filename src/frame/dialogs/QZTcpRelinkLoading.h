@@ -20,9 +20,6 @@ protected:
 
 private:
     static inline Engine::Ref<QZTcpRelinkLoading> _instance;
-
-    Engine::Ref<Engine::Object> _loading;
-    bool _showLoading = false;
 };
 
 } // namespace QZFrame
