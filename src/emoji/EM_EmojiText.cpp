@@ -7,6 +7,7 @@
 #include "engine/text/Arabic.h"
 #include "engine/text/Utf.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace EM_Emoji

@@ -22,11 +22,6 @@ bool IsPresentationForm(char32_t character)
     return (character >= 0xFB50 && character <= 0xFBFF) || (character >= 0xFE80 && character <= 0xFEFC);
 }
 
-bool IsVowelMark(char32_t character)
-{
-    return (character >= 0x064B && character <= 0x065F) || character == 0x0670;
-}
-
 std::u32string ShapeLine(std::u32string_view line)
 {
     if (std::ranges::none_of(line, IsArabic) || IsInDisplayOrder(line))
@@ -75,6 +70,11 @@ bool IsInDisplayOrder(std::u32string_view line)
         return IsPresentationForm(left) && IsPresentationForm(right);
     };
     return std::ranges::adjacent_find(line, bothShaped) != line.end();
+}
+
+bool IsVowelMark(char32_t character)
+{
+    return (character >= 0x064B && character <= 0x065F) || character == 0x0670;
 }
 
 bool IsUnshapedArabicLetter(char32_t character)

@@ -16,6 +16,9 @@ std::string ShapeArabic(std::string_view text);
 /// Whether the line looks like the result of `ShapeArabic`, perhaps with other text put into it afterwards.
 bool IsInDisplayOrder(std::u32string_view line);
 
+/// One of the marks that `ShapeArabic` drops.
+bool IsVowelMark(char32_t character);
+
 /// An Arabic letter as it is typed, whose form still depends on its neighbours.
 bool IsUnshapedArabicLetter(char32_t character);
 
