@@ -14,10 +14,21 @@ namespace
 /// The length of "/", an emoji of the basic plane and "/g" at the front of the text; 0 when it begins otherwise.
 size_t SlashedEmojiLength(std::u16string_view text)
 {
-    static constexpr UnitRange symbols[] = {{0x2600, 0x27BF}, {VariationSelector}, {ZeroWidthJoiner}, {0x3297}, {0x3299},
-        {0x303D}, {0x3030}, {0x24C2}, {0x203C}, {0x2049}, {0x25AA, 0x25AB}, {0x25B6}, {0x25C0}, {0x25FB, 0x25FE}, {0x00A9},
-        {0x00AE}, {0x2122}, {0x2139}, {0x2B05, 0x2B07}, {0x2B1B, 0x2B1C}, {0x2B50}, {0x2B55}, {0x231A, 0x231B}, {0x2328},
-        {0x23CF}, {0x23E9, 0x23F3}, {0x23F8, 0x23FA}, {0x2934, 0x2935}, {0x2190, 0x21FF}};
+    static constexpr UnitRange symbols[] = {{0x2600, 0x27BF},  {VariationSelector},
+                                            {ZeroWidthJoiner}, {0x3297},
+                                            {0x3299},          {0x303D},
+                                            {0x3030},          {0x24C2},
+                                            {0x203C},          {0x2049},
+                                            {0x25AA, 0x25AB},  {0x25B6},
+                                            {0x25C0},          {0x25FB, 0x25FE},
+                                            {0x00A9},          {0x00AE},
+                                            {0x2122},          {0x2139},
+                                            {0x2B05, 0x2B07},  {0x2B1B, 0x2B1C},
+                                            {0x2B50},          {0x2B55},
+                                            {0x231A, 0x231B},  {0x2328},
+                                            {0x23CF},          {0x23E9, 0x23F3},
+                                            {0x23F8, 0x23FA},  {0x2934, 0x2935},
+                                            {0x2190, 0x21FF}};
     constexpr UnitRange keycapBases{u'#', u'9'};
 
     if (text.size() < 4 || text[0] != u'/')
@@ -67,7 +78,8 @@ std::string EM_EmojiHelper::StringToUnicode(std::string_view inputText)
 {
     std::string escaped;
     for (const char16_t unit : Engine::ToUtf16(inputText))
-        escaped += fmt::format("\\u{:04X}", static_cast<uint32_t>(Surrogates.Has(unit) ? Engine::ReplacementCharacter : unit));
+        escaped +=
+            fmt::format("\\u{:04X}", static_cast<uint32_t>(Surrogates.Has(unit) ? Engine::ReplacementCharacter : unit));
     return escaped;
 }
 

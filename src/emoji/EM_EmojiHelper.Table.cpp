@@ -122,7 +122,9 @@ void EM_EmojiHelper::AddSequenceOf(const std::string& spriteName)
     const std::string code = BuildNameInEmojiSurrogateFormat(spriteName);
     std::u16string sequence = UnitsOf(code);
     if (sequence.empty())
-        Engine::Log::Error((code.empty() ? "两个值不相等 Is Null !!!!!!!!!!!!!!!" : "v_UTF16Surrogate Is Null !!!!!!!!!!!!!!!") + code);
+        Engine::Log::Error(
+            (code.empty() ? "两个值不相等 Is Null !!!!!!!!!!!!!!!" : "v_UTF16Surrogate Is Null !!!!!!!!!!!!!!!") +
+            code);
 
     std::erase(sequence, VariationSelector);
     if (!sequence.empty())
@@ -132,7 +134,8 @@ void EM_EmojiHelper::AddSequenceOf(const std::string& spriteName)
 std::string EM_EmojiHelper::BuildNameInEmojiSurrogateFormat(std::string_view p_name)
 {
     std::string stem = std::filesystem::path(p_name).stem();
-    std::ranges::transform(stem, stem.begin(), [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    std::ranges::transform(stem, stem.begin(),
+                           [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
     if (stem.find('-') == std::string::npos)
         return stem;
 

@@ -127,8 +127,9 @@ std::string EM_EmojiHelper::ParseEmojiCharLimit1(std::string_view p_text, int li
 
 bool EM_EmojiHelper::isEmojiCharacter(char16_t hs)
 {
-    static constexpr UnitRange ranges[] = {HighSurrogates, {0x2100, 0x263A}, {0x263C, 0x27FF}, {0x00A9}, {0x00AE},
-        {0x2934, 0x2935}, {0x2B05, 0x2B07}, {0x2B1B, 0x2B1C}, {0x2B50}, {0x2B55}, {0x3030}, {0x303D}, {0x3297, 0x3299}};
+    static constexpr UnitRange ranges[] = {HighSurrogates,   {0x2100, 0x263A}, {0x263C, 0x27FF}, {0x00A9}, {0x00AE},
+                                           {0x2934, 0x2935}, {0x2B05, 0x2B07}, {0x2B1B, 0x2B1C}, {0x2B50}, {0x2B55},
+                                           {0x3030},         {0x303D},         {0x3297, 0x3299}};
     return AnyHas(ranges, hs);
 }
 
