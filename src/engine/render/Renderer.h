@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Services.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawOrder.h"
 
