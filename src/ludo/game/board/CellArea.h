@@ -3,8 +3,6 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
-#include <array>
-
 namespace Ludo
 {
 

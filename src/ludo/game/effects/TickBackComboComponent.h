@@ -4,7 +4,7 @@
 
 namespace Engine
 {
-class CanvasGroup;
+class Group;
 class Image;
 } // namespace Engine
 
@@ -23,7 +23,7 @@ protected:
 
 private:
     Engine::Ref<Engine::Image> _comboNum;
-    Engine::Ref<Engine::CanvasGroup> _comboGroup;
+    Engine::Ref<Engine::Group> _comboGroup;
     bool isPlaying = false;
 };
 

@@ -24,13 +24,11 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
-    void OnDestroy() override;
+    void OnStart() override { SyncWithMatch(); }
 
 private:
     void InitGameChessView();
     void InitEvent();
-    void RemoveEvent();
 
     /// Sets the drawing order, and groups the pieces in that order by their cell's key.
     std::map<std::string, Pieces> FormatItemDic();

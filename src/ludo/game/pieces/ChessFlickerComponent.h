@@ -3,6 +3,11 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
+namespace Engine
+{
+class Group;
+}
+
 namespace Ludo
 {
 
@@ -18,7 +23,7 @@ protected:
 
 private:
     Engine::Ref<Engine::Object> _flickerImage;
-    Engine::Ref<Engine::CanvasGroup> _flickerAlpha;
+    Engine::Ref<Engine::Group> _flickerAlpha;
     Engine::Sequence _animQuence;
 };
 

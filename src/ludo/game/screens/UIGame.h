@@ -2,7 +2,7 @@
 
 #include "frame/ui/UIBase.h"
 #include "ludo/game/model/GameArgs.h"
-#include "ludo/game/support/HostReport.h"
+#include "room/HostReport.h"
 
 namespace Engine
 {
@@ -28,7 +28,7 @@ public:
     void RefreshGameView();
     void RefreshPlayerView();
     /// Of the area that is left free for the host's chat list.
-    Corners getMsgCorners() const;
+    QZFrame::Corners getMsgCorners() const;
 
 protected:
     void OnCreate() override;
@@ -40,7 +40,6 @@ private:
     void InitRoot();
     void InitGameView();
     void InitEvent();
-    void RemoveEvent();
     void RefreshIPXFix();
     /// Registers every position afresh, after the board has been turned again.
     void ResettleBoard();

@@ -15,10 +15,9 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
-    void OnAssetBundleLoadProgress(const int& cur, const int& all);
+    void OnAssetBundleLoadProgress(int cur, int all);
 
     /// Empty unless the bar is shown.
     static inline Engine::Ref<UILoading> uiLoading;

@@ -28,7 +28,6 @@ protected:
 private:
     static inline std::string tipContent;
 
-    Engine::Ref<Engine::Object> _bg;
     Engine::Ref<Engine::Text> _text;
 };
 

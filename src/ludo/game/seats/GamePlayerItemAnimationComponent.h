@@ -2,10 +2,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "room/SpeakingRing.h"
 
 namespace Engine
 {
-class CanvasGroup;
 class Image;
 } // namespace Engine
 
@@ -29,8 +29,8 @@ public:
     /// Points at the dice, on the local player's panel only.
     void TipRollArrow();
     void StopTipRollArrow();
-    void PlaySpeakAnim();
-    void StopSpeakAnim();
+    void PlaySpeakAnim() { _speakAnim->Play(); }
+    void StopSpeakAnim() { _speakAnim->Pause(); }
 
 protected:
     void OnCreate() override;
@@ -41,10 +41,8 @@ private:
     Engine::Ref<Engine::Object> _arrow;
     Engine::Ref<Engine::Image> _rerollTimeBar;
     Engine::Ref<Engine::Image> _timeBar;
-    Engine::Ref<Engine::Object> _speakAnim;
-    Engine::Ref<Engine::CanvasGroup> _speakAlpha;
+    Engine::Ref<QZFrame::SpeakingRing> _speakAnim;
     Engine::Sequence _arrowQuence;
-    Engine::Sequence _animQuence;
 };
 
 } // namespace Ludo

@@ -19,7 +19,6 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override { SendPosListToFlutter(); }
-    void OnDestroy() override;
 
 private:
     void InitEvent();

@@ -12,7 +12,7 @@ class Text;
 namespace Ludo
 {
 
-/// Helpers for labels and names. Lengths and indices count UTF-16 units.
+/// Helpers for labels and names.
 struct TextUtils
 {
     /// Shows the game's own text of this key. A null label is ignored.
