@@ -5,7 +5,7 @@
 #include "billiards/game/model/MInputResult.h"
 #include "billiards/game/rules/ShotFacts.h"
 #include "engine/core/Ref.h"
-#include "frame/BaseController.h"
+#include "frame/instance/BaseController.h"
 
 namespace Engine
 {
@@ -14,7 +14,7 @@ class Camera;
 
 namespace QZFrame
 {
-class CommonStringEventArgs;
+class BaseEventArgs;
 }
 
 namespace Pb::Billiards
@@ -116,7 +116,7 @@ private:
 
     // GameController.cpp: the screen and the listeners
     void ListenToEvents(bool listen);
-    void OnGameComponentInitComplete(const QZFrame::CommonStringEventArgs& args);
+    void OnGameComponentInitComplete(QZFrame::BaseEventArgs& args);
     void InitComponent();
     void OnGameEnd();
     void OnGameAgain();
@@ -175,13 +175,15 @@ private:
     void OnInHoe(Hole* hole);
     void OnBallMoveEnd();
     bool CheckRule();
+    bool MayReport() const;
     bool Report();
     void ResetGameOnceState();
 
     // GameController.LocalRules.cpp
-    void ProcessRule(EnumHitResult result);
-    void ConfirmBallColorType();
-    void CheckBallEightInHole();
+    void FinishLocalShot(const ShotFacts& facts);
+    void ProcessRule(EnumHitResult result, const ShotFacts& facts = {});
+    void ConfirmBallColorType(int pottedBallNum);
+    void CheckBallEightInHole(bool scratched);
     void ResetToLastRoundValue();
     void CurRoundLastStep();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace Billiards
@@ -10,6 +11,8 @@ struct CGameData
     static inline bool IsSingle = false;
 
     static constexpr int32_t PlayerCount = 2;
+    /// The player ids of the local rule mode.
+    static constexpr std::array<int32_t, PlayerCount> LocalPlayerIds{200, 201};
     static constexpr int32_t BallCount = 16; ///< The cue ball included.
     static constexpr int32_t BallWhite = 0;
     static constexpr int32_t BallBlack = 8;

@@ -2,7 +2,7 @@
 
 #include "billiards/game/model/GameEnums.h"
 #include "engine/core/Math.h"
-#include "engine/physics/ContactHandler.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Pointer.h"
 
@@ -63,9 +63,9 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
-    void OnContactStart(Engine::Object& other) override;
-    void OnContactEnd(Engine::Object& other) override;
-    void OnPointerClick(const Engine::PointerEvent& event) override;
+    void OnContactStart(Engine::Collider& other) override;
+    void OnContactEnd(Engine::Collider& other) override;
+    void OnClick(const Engine::PointerEvent& event) override;
 
     void NoteContact(const Ball* other);
     bool IsFast() const;

@@ -1,0 +1,14 @@
+#include "billiards/game/Components.h"
+
+#include "billiards/game/support/Adaption.h"
+#include "engine/content/ComponentRegistry.h"
+
+namespace Billiards
+{
+void RegisterGameComponents()
+{
+    auto& registry = Engine::Use<Engine::ComponentRegistry>();
+    registry.Add<GameCameraAdaption>("GameCameraAdaption");
+    registry.Add<TransformAdaption>("TransformAdaption");
+}
+} // namespace Billiards

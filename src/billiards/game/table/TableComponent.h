@@ -1,0 +1,18 @@
+#pragma once
+
+#include "billiards/game/BilliardsEvents.h"
+#include "billiards/game/support/BaseGameComponent.h"
+#include "engine/ui/Pointer.h"
+
+namespace Billiards
+{
+/// Turns touches on the cloth into events with a world point.
+class TableComponent : public BaseGameComponent, public Engine::PointerHandler
+{
+    void OnPointerDown(const Engine::PointerEvent& event) override { Raise(EnumEventUI::TableTouchStart, event); }
+    void OnPointerHeld(const Engine::PointerEvent& event) override { Raise(EnumEventUI::TableTouchMove, event); }
+    void OnPointerUp(const Engine::PointerEvent& event) override { Raise(EnumEventUI::TableTouchEnd, event); }
+
+    static void Raise(EnumEventUI key, const Engine::PointerEvent& event);
+};
+} // namespace Billiards
