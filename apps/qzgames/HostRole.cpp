@@ -2,6 +2,7 @@
 
 #include "qzgames/Module.h"
 #include "qzgames/Options.h"
+#include "qzgames/standin/GameRole.h"
 
 namespace QZGames
 {
@@ -29,7 +30,7 @@ std::unique_ptr<HostRole> MakeHostRole(const Options& options)
 {
     if (!options.scene.empty())
         return std::make_unique<SceneViewer>(options);
-    return std::make_unique<HostRole>();
+    return std::make_unique<GameRole>(options);
 }
 
 } // namespace QZGames

@@ -14,7 +14,7 @@ class Module;
 struct Options;
 
 /// Everything around the module: who answers its host messages, and the servers it talks to. It is made before the
-/// module and outlives it. This base plays no part, which is `--host control`.
+/// module and outlives it. This base plays no part.
 class HostRole
 {
 public:

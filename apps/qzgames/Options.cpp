@@ -25,12 +25,91 @@ void ParseSize(const std::string& text, Options& options)
         throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, each from 100 to 8192, such as 750x1334");
 }
 
+const std::vector<std::string> Languages{"ar", "zh_CN", "zh_TW", "en", "id", "ko", "ms", "th", "vi"};
+
+std::string SystemLanguage()
+{
+    std::string locale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && locale.empty())
+            locale = value;
+
+    if (locale.starts_with("zh"))
+        return locale.starts_with("zh_TW") || locale.starts_with("zh_HK") ? "zh_TW" : "zh_CN";
+    const std::string language = locale.substr(0, locale.find_first_of("_.@"));
+    return std::ranges::count(Languages, language) ? language : "en";
+}
+
+/// Without `--seats` the user sits first, with bots on all the other seats.
+void CompleteSeats(Options& options)
+{
+    const size_t count = options.Game() == "ludo" ? 4 : 2;
+    std::vector<uint32_t>& seats = options.seats;
+    if (seats.empty())
+    {
+        seats.push_back(options.user);
+        for (uint32_t bot = QZServer::FirstBotId; seats.size() < count; ++bot)
+            if (bot != options.user)
+                seats.push_back(bot);
+    }
+    if (seats.size() > count)
+        throw CLI::ValidationError("--seats", options.Game() + " has only " + std::to_string(count) + " seats");
+    for (const uint32_t userId : seats)
+        if (userId != 0 && std::ranges::count(seats, userId) > 1)
+            throw CLI::ValidationError("--seats", "user " + std::to_string(userId) + " cannot sit on two seats");
+    seats.resize(count);
+}
+
+void AddRoomOptions(CLI::App& parser, Options& options)
+{
+    const CLI::Validator isWebAddress(
+        [](const std::string& url) {
+            return url.starts_with("http://") || url.starts_with("https://") ? "" : "expected an http or https URL";
+        },
+        "");
+    auto* entry = parser.add_option("--entry", options.entry, "Use this Entry service, and start no server")
+                      ->type_name("URL")
+                      ->check(isWebAddress);
+    parser.add_option("--user", options.user, "Who plays")->check(CLI::Range(1, INT32_MAX))->capture_default_str();
+    parser.add_option("--room", options.room, "The room to play in")
+        ->check(CLI::Range(1, INT32_MAX))
+        ->capture_default_str();
+    parser.add_option("--seats", options.seats, "Who sits on each seat; 0 is empty, and a user without a seat watches")
+        ->type_name("ID,ID,...")
+        ->delimiter(',')
+        ->allow_extra_args(false);
+    parser.add_option("--app", options.app, "The brand")
+        ->check(CLI::IsMember({"qazzo", "jovalo"}))
+        ->capture_default_str();
+    parser.add_option("--lang", options.language, "The language")
+        ->check(CLI::IsMember(Languages))
+        ->capture_default_str();
+    parser.add_option("--env", options.env, "The host's environment; 1 and 2 offer the log viewer")
+        ->capture_default_str();
+    parser.add_option("--assets", options.assets, "Where the art comes from")
+        ->check(CLI::IsMember({"builtin", "bundles"}))
+        ->capture_default_str();
+    parser
+        .add_option("--ludo-start", options.ludo.startSteps, "Where a player's four pieces begin, from -1 (base) to 56")
+        ->type_name("A,B,C,D")
+        ->delimiter(',')
+        ->check(CLI::Range(-1, 56))
+        ->excludes(entry);
+    parser.add_option("--ludo-dice", options.ludo.dice, "The first rolls of each match")
+        ->type_name("N,N,...")
+        ->delimiter(',')
+        ->allow_extra_args(false)
+        ->check(CLI::Range(1, 6))
+        ->excludes(entry);
+}
+
 } // namespace
 
 std::optional<Options> ParseOptions(int count, char** arguments)
 {
     Options options;
     options.dataFolder = DefaultDataFolder();
+    options.language = SystemLanguage();
 
     CLI::App parser("Plays Ludo or Billiards on the desktop, standing in for the voice-chat app.", "qzgames");
     parser.add_option("game", options.game, "The game to play")->check(CLI::IsMember({"ludo", "billiards"}));
@@ -38,6 +117,7 @@ std::optional<Options> ParseOptions(int count, char** arguments)
         ->check(CLI::IsMember({"standin", "simulator", "none", "control"}))
         ->capture_default_str();
     parser.add_option("--scene", options.scene, "Show this scene (a name or an .xml file) instead of playing");
+    AddRoomOptions(parser, options);
 
     parser.add_option("--data-dir", options.dataFolder, "The module's private storage")->type_name("DIR");
     parser.add_option("--content", options.contentFolder, "Other built content")->check(CLI::ExistingDirectory);
@@ -61,6 +141,7 @@ std::optional<Options> ParseOptions(int count, char** arguments)
         parser.exit(help);
         return std::nullopt;
     }
+    CompleteSeats(options);
     return options;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qzserver/Options.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,6 +21,22 @@ struct Options
     /// A scene to look at in place of a game: its name, or its .xml file.
     std::string scene;
 
+    /// The Entry URL of a server elsewhere; empty starts one in this process.
+    std::string entry;
+    uint32_t user = 1;
+    uint32_t room = 10001;
+    /// A user id for each seat of the game, 0 where it is empty.
+    std::vector<uint32_t> seats;
+    /// "qazzo" or "jovalo".
+    std::string app = "qazzo";
+    /// The host's language code.
+    std::string language;
+    /// The host's environment: "1" and "2" are for development.
+    std::string env = "0";
+    /// "builtin" or "bundles".
+    std::string assets = "builtin";
+    QZServer::LudoOptions ludo;
+
     std::filesystem::path dataFolder;
     std::filesystem::path contentFolder;
     /// "Name=value"; of two with the same name, the later counts.
@@ -29,6 +47,9 @@ struct Options
     std::optional<uint64_t> seed;
     bool headless = false;
     bool control = false;
+
+    /// The game to play.
+    std::string Game() const { return game.empty() ? "ludo" : game; }
 };
 
 /// None after printing the help. Throws a one-line message for a wrong option.

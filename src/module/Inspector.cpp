@@ -2,11 +2,17 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/web/WebClient.h"
+#include "frame/QZEntry.h"
+#include "host/FlutterMsgTestController.h"
 #include "module/Instance.h"
 #include "module/ObjectTree.h"
+#include "net/tcp/NanoTcp.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,9 +46,33 @@ void OpenScene(const std::string& name, const std::string& group)
         throw std::runtime_error("The scene " + name + " did not load");
 }
 
+/// Waits for what is on its way over the real sockets, so that a host with a stepped clock need not race them.
+void SettleNetwork()
+{
+    Use<WebClient>().Settle();
+    if (QZFrame::QZEntry::Tcp)
+        QZFrame::QZEntry::Tcp->Settle();
+}
+
+/// Has the module's own host simulator start a game, with its user on the first seat.
+void Simulate(std::string game, std::string app)
+{
+    Use<Settings>().Set("HostSimulator", "true");
+    auto& simulator = Flutter::FlutterMsgTestController::Instance();
+    simulator.testGame = std::move(game);
+    simulator.testApp = std::move(app);
+    simulator.testRoomInfo.userList = {{.userId = 1}};
+    simulator.TestEntry();
+}
+
 Json Answer(Instance& instance, const Json& request)
 {
     const std::string action = request.at("do");
+    if (action == "settle")
+    {
+        SettleNetwork();
+        return {{"time", Time::UnixMilliseconds()}};
+    }
     if (action == "tree")
         return {{"objects", DescribeObjects(request.value("path", ""))}};
     if (action == "stats")
@@ -54,6 +84,8 @@ Json Answer(Instance& instance, const Json& request)
         instance.SaveScreenshot(request.at("file").get<std::string>());
     else if (action == "scene")
         OpenScene(request.at("name"), request.value("group", ""));
+    else if (action == "simulate")
+        Simulate(request.at("game"), request.at("app"));
     else
         throw std::runtime_error("Unknown request \"" + action + "\"");
     return Json::object();

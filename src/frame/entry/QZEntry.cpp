@@ -5,6 +5,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "frame/FrameMsg.h"
 #include "frame/audio/AudioMgr.h"
@@ -47,7 +48,8 @@ void QZEntry::Configure(const Engine::Attributes& attributes)
     _messageBoxPrefab = ReadTemplate(attributes, "messageBoxPrefab");
     _tipsPrefab = ReadTemplate(attributes, "tipsPrefab");
     _loadingPrefab = ReadTemplate(attributes, "loadingPrefab");
-    _resLoadType = attributes.Choice("resLoadType", _resLoadType,
+    const bool usesBundles = Engine::Use<Engine::Settings>().Flag("UseAssetBundles");
+    _resLoadType = attributes.Choice("resLoadType", usesBundles ? ResLoadType::AssetBundle : ResLoadType::Resource,
                                      {{"Resource", ResLoadType::Resource}, {"AssetBundle", ResLoadType::AssetBundle}});
     _isDevelopment = attributes.Flag("isDevelopment", _isDevelopment);
     _isSubProject = attributes.Flag("isSubProject", _isSubProject);
