@@ -9,7 +9,7 @@ namespace
 {
 
 constexpr Vec3 TowardsLight{-0.38f, 0.50f, -0.778f};
-constexpr Vec3 HighlightNormal{-0.36f, 0.46f, -0.8117f};
+constexpr Vec3 HighlightNormal{-0.44f, 0.55f, -0.7099f};
 constexpr Vec3 TowardsBounce{0.55f, -0.75f, 0.367f};
 
 float Dot(Vec3 a, Vec3 b)
@@ -72,11 +72,11 @@ Pixel Lit(Vec3 color, Vec3 normal, float coverage)
 {
     const float facing = Saturate(Dot(normal, TowardsLight));
     const float bounce = Saturate(Dot(normal, TowardsBounce));
-    const float brightness = 0.36f + 0.70f * facing * (1.35f - 0.42f * facing) + 0.20f * bounce * bounce;
+    const float brightness = 0.42f + 0.65f * facing * (1.35f - 0.42f * facing) + 0.20f * bounce * bounce;
 
     // A small sharp reflection of the lamp inside a broad sheen.
     const float aligned = Dot(normal, HighlightNormal);
-    const float spot = Saturate((aligned - 0.976f) * 55);
+    const float spot = Saturate((aligned - 0.98f) * 62);
     const float sheen = Saturate((aligned - 0.80f) * 5);
     const float gloss = Saturate(0.80f * spot * spot * (3 - 2 * spot) + 0.18f * sheen * sheen);
 
