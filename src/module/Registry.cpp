@@ -1,5 +1,6 @@
 #include "module/Registry.h"
 
+#include "billiards/Components.h"
 #include "emoji/Components.h"
 #include "engine/Components.h"
 #include "engine/platform/Platform.h"
@@ -21,6 +22,7 @@ void RegisterComponents()
     Flutter::RegisterComponents();
     EM_Emoji::RegisterComponents();
     QZFrame::RegisterEntryComponents();
+    Billiards::RegisterComponents();
 }
 
 void RegisterScenes()

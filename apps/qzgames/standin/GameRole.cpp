@@ -40,6 +40,7 @@ std::vector<std::string> GameRole::Settings() const
     std::vector<std::string> settings;
     for (const std::string name : {"JVDevEntry", "QZDevEntry", "JVEntry", "QZEntry", "LocalEntry"})
         settings.push_back(name + "=" + _entryUrl);
+    settings.push_back("ImageStore=" + _entryUrl.substr(0, _entryUrl.rfind('/')));
     settings.push_back("LocalLan=" + _options.language);
     settings.push_back(_options.assets == "bundles" ? "UseAssetBundles=true" : "UseAssetBundles=false");
     return settings;

@@ -17,6 +17,8 @@ public:
     void OpenUI();
     /// Closes the two-player result panel.
     void CloseUI();
+    /// Closes the game-over list, and nothing else. Answers whether it was open.
+    static bool CloseGameOver();
     /// Takes the finished match down and goes back to the ready screen.
     static void LeaveMatch();
 

@@ -40,6 +40,20 @@ void Settings::Load(const std::filesystem::path& file, const std::map<std::strin
     }
     for (const auto& [name, value] : overrides)
         Set(name, value);
+    for (auto& [name, value] : _values)
+        value = Expand(value);
+}
+
+std::string Settings::Expand(std::string_view value) const
+{
+    std::string expanded;
+    for (size_t open; (open = value.find("${")) != value.npos && value.find('}', open) != value.npos;)
+    {
+        const size_t close = value.find('}', open);
+        expanded.append(value.substr(0, open)).append(Text(value.substr(open + 2, close - open - 2)));
+        value.remove_prefix(close + 1);
+    }
+    return expanded.append(value);
 }
 
 void Settings::Set(std::string_view name, std::string value)

@@ -26,6 +26,9 @@ public:
     bool Flag(std::string_view name) const;
 
 private:
+    /// Replaces each "${Name}" by that setting.
+    std::string Expand(std::string_view value) const;
+
     std::map<std::string, std::string, std::less<>> _values;
 };
 
