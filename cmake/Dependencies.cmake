@@ -9,7 +9,7 @@ find_package(OpenSSL REQUIRED)
 find_package(Protobuf REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(ZLIB REQUIRED)
-find_program(PYTHON python3 REQUIRED)
+find_program(QZ_PYTHON python3 REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(Shaping REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi libunibreak)

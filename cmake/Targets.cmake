@@ -19,4 +19,26 @@ function(qz_layer name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+
+    file(REAL_PATH ${ARG_FOLDER} folder)
+    file(REAL_PATH ${PROJECT_SOURCE_DIR}/src root)
+    file(RELATIVE_PATH folder ${root} ${folder})
+    set(visible ${folder})
+    foreach(used IN LISTS ARG_USES)
+        get_property(below GLOBAL PROPERTY QZ_VISIBLE_${used})
+        list(APPEND visible ${below})
+    endforeach()
+    list(REMOVE_DUPLICATES visible)
+    set_property(GLOBAL PROPERTY QZ_VISIBLE_${name} ${visible})
+    list(JOIN visible "," visible)
+    set_property(GLOBAL APPEND PROPERTY QZ_LAYERS ${folder}=${visible})
+endfunction()
+
+# All headers share one include root, so the compiler cannot hold the layers declared so far to their USES. This does.
+function(qz_check_layers name)
+    get_property(layers GLOBAL PROPERTY QZ_LAYERS)
+    add_custom_target(${name} ALL
+        COMMAND ${QZ_PYTHON} ${PROJECT_SOURCE_DIR}/tools/check_layers.py ${PROJECT_SOURCE_DIR}/src ${layers}
+        COMMENT "Checking that includes point down the layers"
+        VERBATIM)
 endfunction()
