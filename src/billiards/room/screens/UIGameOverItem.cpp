@@ -1,5 +1,6 @@
 #include "billiards/room/screens/UIGameOverItem.h"
 
+#include "billiards/game/hud/Avatar.h"
 #include "billiards/room/CTexture.h"
 #include "billiards/room/ResultController.h"
 #include "billiards/room/Session.h"
@@ -11,7 +12,6 @@
 #include "frame/lang/CommonLanConst.h"
 #include "frame/lang/LanguageMgr.h"
 #include "host/VexaToFlutterManager.h"
-#include "net/http/HttpMgr.h"
 
 namespace Billiards
 {
@@ -67,7 +67,7 @@ void UIGameOverItem::refrehAvatar(const MGameResult& result)
 {
     const std::string& url = result.HeadAvatar.empty() ? CTexture::DefaultHeadAvatar() : result.HeadAvatar;
     if (std::exchange(headUrl, url) != url)
-        QZEntry::Http->GetTexture(url, At<Engine::Image>("left/user/icon"));
+        ShowAvatar(At<Engine::Image>("left/user/icon"), url);
 }
 
 void UIGameOverItem::btnFocusClick()

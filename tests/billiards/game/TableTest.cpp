@@ -1,0 +1,125 @@
+#include "billiards/game/MatchTest.h"
+
+#include "billiards/game/support/Utility.h"
+#include "billiards/game/table/Ball.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Body.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Object.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace Billiards
+{
+namespace
+{
+using Engine::Vec2;
+
+class TableTest : public MatchTest
+{
+protected:
+    TableTest() { StartMatch(); }
+
+    static Vec2 VelocityOf(int ballNum) { return BallNo(ballNum).GetObject().Require<Engine::Body>().Velocity(); }
+
+    void SetUpShot(const Layout& layout, Vec2 direction)
+    {
+        Lay(layout);
+        GiveTurn(Me);
+        Aim(direction);
+    }
+};
+
+TEST_F(TableTest, TheObjectBallLeavesAlongTheDrawnLine)
+{
+    Engine::Random::Seed(7);
+    for (int shot = 0; shot < 60; ++shot)
+    {
+        // Cuts of up to 70 degrees, from nearly touching to half a table away.
+        const Vec2 direction = Utility::GetVector2ByAngle(Engine::Random::Between(-20, 20));
+        const float cut = Engine::ToRadians(Engine::Random::Between(-70, 70));
+        const Vec2 way = direction * std::cos(cut) + Vec2(direction.y, -direction.x) * std::sin(cut);
+        const float run = shot % 3 == 0 ? Engine::Random::Between(0.03f, 0.3f) : Engine::Random::Between(0.3f, 2.5f);
+        SetUpShot({{0, {0, -1.5f}}, {3, Vec2(0, -1.5f) + direction * run + way * 0.35f}}, direction);
+
+        const Engine::Object* line = FindActive("GuideLine/ReflectedLine");
+        ASSERT_TRUE(line) << "shot " << shot;
+        const Vec2 drawn = line->LocalToWorld().y;
+        Shoot(Engine::Random::Between(0.2f, 1));
+        for (int frame = 0; frame < 200 && VelocityOf(3) == Vec2(0); ++frame)
+            Step();
+
+        ASSERT_NE(VelocityOf(3), Vec2(0)) << "shot " << shot;
+        EXPECT_NEAR(Utility::SignedAngle(drawn, VelocityOf(3)), 0, 0.5) << "shot " << shot;
+    }
+}
+
+TEST_F(TableTest, ABreakSpreadsTheRackAndNoBallEscapes)
+{
+    Layout rack;
+    for (int ballNum = 0; ballNum < 16; ++ballNum)
+        rack[ballNum] = PlaceOf(ballNum);
+
+    for (const float offCentre : {0.0f, 0.012f, -0.03f, 0.055f})
+    {
+        SetUpShot(rack, {offCentre, 1});
+        const Engine::Vec3 turnedBefore = BallNo(0).GetRotation();
+        Shoot(1);
+        RunUntilRest([] {
+            for (int ballNum = 0; ballNum < 16; ++ballNum)
+                ASSERT_TRUE(Engine::Rect({-2.2f, -3.7f}, {2.2f, 3.7f}).Contains(PlaceOf(ballNum))) << ballNum;
+        });
+
+        const auto scattered = std::ranges::count_if(
+            rack, [](const auto& ball) { return Engine::Distance(PlaceOf(ball.first), ball.second) > 0.7f; });
+        EXPECT_GE(scattered, 9) << offCentre;
+        EXPECT_NE(BallNo(0).GetRotation(), turnedBefore);
+        EXPECT_EQ(TakeReports().size(), 1u);
+    }
+}
+
+TEST_F(TableTest, EachPocketTakesABallSlowOrFast)
+{
+    const Vec2 pockets[] = {{-1.9f, 3.4f}, {1.9f, 3.4f}, {-1.9f, 0}, {1.9f, 0}, {-1.9f, -3.4f}, {1.9f, -3.4f}};
+    uint32_t number = 0;
+    for (const Vec2 pocket : pockets)
+    {
+        ++number;
+        const Vec2 direction = Engine::Normalized({pocket.x, pocket.y / 2});
+        for (const float power : {0.08f, 1.0f})
+        {
+            SetUpShot({{0, pocket - direction * 1.6f}, {5, pocket - direction * 0.9f}}, direction);
+            Shoot(power);
+            RunUntilRest();
+
+            const auto reports = TakeReports();
+            ASSERT_EQ(reports.size(), 1u);
+            ASSERT_EQ(reports[0].holedinfo_size(), 15) << "pocket " << number << ", power " << power;
+            EXPECT_EQ(reports[0].holedinfo(14).id(), 5u);
+            EXPECT_EQ(reports[0].holedinfo(14).hole(), number);
+        }
+    }
+}
+
+TEST_F(TableTest, ABallAlongTheCushionPassesTheMiddlePocketAndDropsInTheCorner)
+{
+    SetUpShot({{0, {1.724f, -2}}, {8, {0, 0}}}, {0, 1});
+    Shoot(0.5f);
+    RunUntilRest();
+
+    EXPECT_TRUE(BallNo(0).IsInHole());
+    EXPECT_EQ(BallNo(0).InHoleNum, 2);
+    EXPECT_EQ(TakeReports().at(0).result(), Pb::Billiards::NoShotCueBalHoled);
+}
+
+TEST_F(TableTest, AFrameOfTheBreakTakesFewDrawCalls)
+{
+    Shoot(1);
+    for (int look = 0; look < 3; ++look)
+    {
+        Step(12);
+        Engine::CaptureHeadless();
+        EXPECT_LE(Engine::Use<Engine::Renderer>().DrawCalls(), 24u);
+    }
+}
+} // namespace
+} // namespace Billiards
