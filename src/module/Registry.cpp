@@ -8,6 +8,7 @@
 #include "frame/Components.h"
 #include "frame/entry/Components.h"
 #include "host/Components.h"
+#include "ludo/Components.h"
 
 #include <algorithm>
 #include <set>
@@ -23,6 +24,7 @@ void RegisterComponents()
     EM_Emoji::RegisterComponents();
     QZFrame::RegisterEntryComponents();
     Billiards::RegisterComponents();
+    Ludo::RegisterComponents();
 }
 
 void RegisterScenes()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ struct RoomInfo
     const RoomUserInfo* GetUser(int32_t pos) const;
     const RoomUserInfo* GetUserById(uint32_t uid) const;
     int32_t SeatUserCount() const;
+    std::optional<int32_t> FirstFreeSeat() const;
 
     /// Whether the local user may start the match: nobody sits on a lower seat.
     bool GetIsStarter() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "room/HostSession.h"
+
 #include <cstdint>
 #include <string>
 
@@ -18,30 +20,12 @@ struct QZUserInfo
 };
 
 /// What the host, or the standalone login, has told us. It outlives restarts of the start-up chain.
-class Session
+struct Session : QZFrame::HostSession<Session>
 {
-public:
-    Session() = delete;
-
     /// Gives every value its initial state, and the default head its address from the settings.
     static void Reset();
 
-    static bool IsDev() { return Env == "2" || Env == "1"; }
-
-    static std::string DefaultHeadIconPath;
-    static std::string ABVersion;
-    static std::string GameName;
-    static uint32_t RoomId;
-    static std::string RoomName;
-    static std::string Token;
-    static std::string Lan;
-    static std::string Direction;
-    static double Multiple; ///< Diamond prices are shown multiplied by this.
-    static std::string Env;
-    static std::string App;
-    static std::string AppVersion;
-    static std::string ApiVersion;
-    static QZUserInfo User;
+    static inline QZUserInfo User;
 };
 
 } // namespace Ludo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/task/Task.h"
+
+namespace Ludo
+{
+
+struct AuthController
+{
+    /// Authenticates with the session's token and goes on into the session's room. Without a host, and unless this
+    /// follows a reconnection, the user chooses the room first.
+    static Engine::Task<> ProcessAuth(bool isRelink);
+};
+
+} // namespace Ludo
