@@ -65,9 +65,9 @@ Shot BestShot(const PoolPlayer::Table& table, Vec2 cueBall, const std::vector<in
             if (straightness < 0.35f || !passesTheJaws || !IsClear(table, cueBall, ghost, target) ||
                 !IsClear(table, ball, pocket, target))
                 continue;
-            // A ball rolls about as many units as its speed, and full power gives about 17.
+            // A ball rolls about as many units as its speed, and full power gives about 22.
             const float run = Distance(cueBall, ghost) + (Distance(ball, pocket) + 1) / straightness;
-            consider({Normalized(ghost - cueBall), std::min(1.0f, run / 16), straightness / run});
+            consider({Normalized(ghost - cueBall), std::min(1.0f, run / 20), straightness / run});
         }
     }
     return best;

@@ -1,5 +1,6 @@
 #include "billiards/game/Components.h"
 
+#include "billiards/game/hud/DimUnlessAiming.h"
 #include "billiards/game/support/Adaption.h"
 #include "engine/content/ComponentRegistry.h"
 
@@ -8,6 +9,7 @@ namespace Billiards
 void RegisterGameComponents()
 {
     auto& registry = Engine::Use<Engine::ComponentRegistry>();
+    registry.Add<DimUnlessAiming>("DimUnlessAiming");
     registry.Add<GameCameraAdaption>("GameCameraAdaption");
     registry.Add<TransformAdaption>("TransformAdaption");
 }

@@ -30,7 +30,7 @@ constexpr float RedrawDelay = 0.05f;
 
 void GameController::OnGameStart(bool)
 {
-    _parts.Cue->SetRotation(AimedAtTheRack);
+    _cueComponent->SetRotation(AimedAtTheRack);
     DrawGuideLine(false);
 }
 
@@ -42,7 +42,7 @@ void GameController::OnTableTouchStart(Vec2 point)
         DrawGuideLine(false);
     }
     else
-        _parts.FreeBall->MoveStart(point);
+        _freeBallComponent->MoveStart(point);
 }
 
 void GameController::OnTableTouchMove(Vec2 point)
@@ -53,14 +53,14 @@ void GameController::OnTableTouchMove(Vec2 point)
 
 void GameController::OnTableTouchEnd(Vec2 point)
 {
-    _parts.FreeBall->MoveEnd(point);
+    _freeBallComponent->MoveEnd(point);
 }
 
 void GameController::OnClickBall(Ball* ball)
 {
-    if (!CanAim() || ball == _parts.Balls->GetWhiteBall())
+    if (!CanAim() || ball == _ballComponent->GetWhiteBall())
         return;
-    AimAwayFrom(2.0f * _parts.Balls->GetWhiteBallPos() - ball->Position());
+    AimAwayFrom(2.0f * _ballComponent->GetWhiteBallPos() - ball->Position());
     DrawGuideLine(true);
 }
 
@@ -68,26 +68,26 @@ void GameController::OnAngleChange(float step)
 {
     if (!CanAim())
         return;
-    _parts.Cue->Rotate(step / WheelStepsPerDegree);
+    _cueComponent->Rotate(step / WheelStepsPerDegree);
     DrawGuideLine(false);
 }
 
 void GameController::AimAwayFrom(Vec2 point)
 {
-    _parts.Cue->SetRotation(Utility::SignedAngle({0, 1}, point - _parts.Balls->GetWhiteBallPos()));
+    _cueComponent->SetRotation(Utility::SignedAngle({0, 1}, point - _ballComponent->GetWhiteBallPos()));
 }
 
 void GameController::OnPowerValueChangeStart()
 {
-    _parts.GuideLine->Show();
+    _guideLineComponent->Show();
 }
 
 void GameController::OnPowerValueChange(float power)
 {
     if (!CanAim())
         return;
-    _parts.Cue->SetPower(power);
-    _parts.GuideLine->Hide();
+    _cueComponent->SetPower(power);
+    _guideLineComponent->Hide();
 }
 
 void GameController::OnPowerValueChangeEnd(float power)
@@ -96,16 +96,16 @@ void GameController::OnPowerValueChangeEnd(float power)
         return;
     if (power == 0)
     {
-        if (_parts.Cue->GetPower() != 0)
-            _parts.Cue->SetPower(0);
-        _parts.GuideLine->Show();
+        if (_cueComponent->GetPower() != 0)
+            _cueComponent->SetPower(0);
+        _guideLineComponent->Show();
         return;
     }
     GameData.SetGameState(EnumGameState::HitBall);
     if (CGameData::IsSingle)
         PlayStrike();
     else
-        _parts.Cue->SendHit();
+        _cueComponent->SendHit();
 }
 
 void GameController::SendAngleAndPower(float power, float angle)
@@ -122,11 +122,11 @@ void GameController::OnSyncBallArm(const Pb::Billiards::SyncSelect& message)
     if (IsMyRound() || !aim)
         return;
     HideFreeBall();
-    _parts.Cue->SetPowerAndAngle(aim->Power, aim->Angle);
+    _cueComponent->SetPowerAndAngle(aim->Power, aim->Angle);
     if (aim->Power == 0)
         DrawGuideLine(false);
     else
-        _parts.GuideLine->Hide();
+        _guideLineComponent->Hide();
 }
 
 void GameController::DrawGuideLine(bool needDelay)
@@ -138,48 +138,49 @@ void GameController::DrawGuideLine(bool needDelay)
         return;
     }
     // A rejoin in mid-shot asks for the aim while the balls still roll.
-    const Ball* whiteBall = _parts.Balls->GetWhiteBall();
+    const Ball* whiteBall = _ballComponent->GetWhiteBall();
     if (!whiteBall || _shotPhase == ShotPhase::Rolling)
         return;
     HideFreeBall();
-    _parts.Cue->Show(whiteBall->Position(), EnumCueType::Cue1);
-    _parts.GuideLine->DrawGuideLine(_parts.Cue->GetAngle(), *whiteBall);
+    _cueComponent->Show(whiteBall->Position(), EnumCueType::Cue1);
+    _guideLineComponent->DrawGuideLine(_cueComponent->GetAngle(), *whiteBall);
 }
 
 void GameController::HideAim()
 {
     QZEntry::Timer->CancelTime(GuideLineTimer);
-    _parts.GuideLine->Hide();
-    _parts.Cue->Hide();
+    _guideLineComponent->Hide();
+    _cueComponent->Hide();
 }
 
 void GameController::ShowFreeBall(int timeOut)
 {
     _curRule = EnumRuleType::FreeBall;
-    _parts.FreeBall->ShowFreeBall(_parts.Balls->GetWhiteBallPos(), _parts.Balls->GetAllActiveBallPos());
-    _parts.Balls->EnableWhiteBall(false);
+    _freeBallComponent->ShowFreeBall(_ballComponent->GetWhiteBallPos(), _ballComponent->GetAllActiveBallPos());
+    _ballComponent->EnableWhiteBall(false);
     HideAim();
     NextTurn(timeOut);
 
     if (const auto offender = PlayerDataController::Instance().GetNoCurPlayerData())
-        _parts.Tips->ShowGameTipOther(IsMyRound() ? EnumGameTipsType::MyFreeBall : EnumGameTipsType::Foul, *offender);
+        _gameTipsComponent->ShowGameTipOther(IsMyRound() ? EnumGameTipsType::MyFreeBall : EnumGameTipsType::Foul,
+                                             *offender);
 }
 
 void GameController::HideFreeBall()
 {
-    _parts.FreeBall->HideFreeBall();
-    _parts.Balls->EnableWhiteBall(true);
+    _freeBallComponent->HideFreeBall();
+    _ballComponent->EnableWhiteBall(true);
 }
 
 void GameController::OnGameStateChange(EnumGameState state, EnumGameState)
 {
     if (state == EnumGameState::HitBall)
-        _parts.FreeBall->HideFreeBall();
+        _freeBallComponent->HideFreeBall();
     else if (state == EnumGameState::FreeBallMove)
     {
         _curRule = EnumRuleType::FreeBall;
         _canHit = false;
-        _parts.Balls->EnableWhiteBall(false);
+        _ballComponent->EnableWhiteBall(false);
         HideAim();
     }
 }
@@ -189,19 +190,19 @@ void GameController::OnFreeBallPut(Vec2 position)
     GameData.SetGameState(EnumGameState::ReadyToHit);
     _canHit = true;
     _curRule = EnumRuleType::Continue;
-    _parts.Balls->SetWhiteBallLocalPos(position);
+    _ballComponent->SetWhiteBallLocalPos(position);
     DrawGuideLine(true);
 }
 
 void GameController::OnSyncCueBallMove(Vec2 position, int)
 {
-    _parts.FreeBall->SyncPosition({.Pos = position});
+    _freeBallComponent->SyncPosition({.Pos = position});
 }
 
 void GameController::OnSyncCueBallOver(Vec2 position, int)
 {
-    _parts.FreeBall->SyncPosition({.Pos = position});
-    _parts.FreeBall->PutFreeBall();
+    _freeBallComponent->SyncPosition({.Pos = position});
+    _freeBallComponent->PutFreeBall();
     GameData.SetGameState(EnumGameState::FreeBallPut);
     QZFrame::EventMgr::Emit(EnumEventUI::FreeBallPut, position);
 }

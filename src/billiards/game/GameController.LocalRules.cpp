@@ -94,7 +94,7 @@ void GameController::CheckBallEightInHole(bool scratched)
     const auto shooter = players.GetCurPlayerData();
     const auto opponent = players.GetNoCurPlayerData();
     if (!shooter || !opponent || !IsPlayerGroup(shooter->BallType) ||
-        _parts.TargetBall->GetRemainBallNum(shooter->PosType()) > 1)
+        _targetBallComponent->GetRemainBallNum(shooter->PosType()) > 1)
     {
         ResetToLastRoundValue();
         ShowFreeBall(FreeBallSeconds);
@@ -107,16 +107,16 @@ void GameController::CheckBallEightInHole(bool scratched)
 
 void GameController::ResetToLastRoundValue()
 {
-    _parts.Balls->ResetToLastRoundValue();
-    _parts.TargetBall->ResetToLastRoundValue(_parts.Balls->GetAllBall());
-    _parts.EndBall->ResetToLastRoundValue(_parts.Balls->GetAllBall());
+    _ballComponent->ResetToLastRoundValue();
+    _targetBallComponent->ResetToLastRoundValue(_ballComponent->GetAllBall());
+    _endBallComponent->ResetToLastRoundValue(_ballComponent->GetAllBall());
 }
 
 void GameController::CurRoundLastStep()
 {
     if (_curRule != EnumRuleType::FreeBall)
         DrawGuideLine(true);
-    _parts.Balls->SaveLastRoundValue();
+    _ballComponent->SaveLastRoundValue();
     if (GameData.GameState() == EnumGameState::HitBall)
         GameData.SetGameState(EnumGameState::ReadyToHit);
 }

@@ -22,15 +22,15 @@ void GameController::OnSyncHit(const Pb::Billiards::SyncHit& message)
 {
     GameData.Ring = static_cast<int32_t>(message.ring());
     if (const std::optional<MCue> shot = MCue::FromPB(&message.cueinfo()))
-        _parts.Cue->SetPowerAndAngle(shot->Power, shot->Angle);
+        _cueComponent->SetPowerAndAngle(shot->Power, shot->Angle);
     PlayStrike();
 }
 
 void GameController::PlayStrike()
 {
     QZEntry::Timer->CancelTime(GuideLineTimer);
-    _parts.GuideLine->Hide();
-    _parts.Cue->Hit();
+    _guideLineComponent->Hide();
+    _cueComponent->Hit();
 }
 
 void GameController::OnCueHitComplete(float power, float angle)
@@ -46,8 +46,8 @@ void GameController::OnCueHitComplete(float power, float angle)
     _facts = {};
     _shotPhase = ShotPhase::Rolling;
     InputResult.reset();
-    _parts.Balls->HitWhiteBall(power, angle);
-    _parts.CountDown->StopCountDown();
+    _ballComponent->HitWhiteBall(power, angle);
+    _countDownComponent->StopCountDown();
 }
 
 void GameController::OnWhiteBallCollision(int ballNum)
@@ -77,7 +77,7 @@ void GameController::OnBallInHole(int ballNum)
 
 void GameController::OnInHoe(Hole* hole)
 {
-    _parts.Effects->Show<EffectInHole>(hole->GetObject().WorldPosition());
+    _effectComponent->Show<EffectInHole>(hole->GetObject().WorldPosition());
 }
 
 void GameController::OnBallMoveEnd()
@@ -88,7 +88,7 @@ void GameController::OnBallMoveEnd()
 
 bool GameController::CheckAllBallMoveEnd()
 {
-    if (!GameData.IsGameStart() || _shotPhase == ShotPhase::None || !_parts.Balls->IsAllBallMoveEnd())
+    if (!GameData.IsGameStart() || _shotPhase == ShotPhase::None || !_ballComponent->IsAllBallMoveEnd())
         return false;
     if (_shotPhase == ShotPhase::Rested)
         return Report();
@@ -135,13 +135,13 @@ bool GameController::Report()
     if (!MayReport())
         return false;
     if (!InputResult)
-        InputResult = MInputResult{.TableBalls = _parts.Balls->GetAllActiveBall(),
-                                   .WhiteBall = _parts.Balls->GetWhiteBall(),
-                                   .HoleBalls = _parts.Balls->GetAllInHoleBall(),
+        InputResult = MInputResult{.TableBalls = _ballComponent->GetAllActiveBall(),
+                                   .WhiteBall = _ballComponent->GetWhiteBall(),
+                                   .HoleBalls = _ballComponent->GetAllInHoleBall(),
                                    .Ring = GameData.Ring,
                                    .HitResult = _hitBallResultType,
-                                   .Angle = _parts.Cue->GetAngle(),
-                                   .Power = _parts.Cue->GetPower()};
+                                   .Angle = _cueComponent->GetAngle(),
+                                   .Power = _cueComponent->GetPower()};
     const MInputResult& report = *InputResult;
     SocketController::InputHitResult(report.TableBalls, *report.WhiteBall, report.HoleBalls, report.Ring,
                                      static_cast<int32_t>(report.HitResult), report.Angle, report.Power);

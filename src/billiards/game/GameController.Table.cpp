@@ -32,10 +32,10 @@ void GameController::OnNetGameStart()
 
 void GameController::CheckCanGameStart()
 {
-    const bool screenIsReady = _parts.Balls && _curInitCount == ControlCount;
+    const bool screenIsReady = _ballComponent && _curInitCount == ControlCount;
     if (_isReceiveGameStartMsg && screenIsReady && IsMyRound() && GameData.Balls.empty() &&
-        !_parts.Balls->GetWhiteBall())
-        _parts.Balls->CreateBallNet(_parts.Cue->GetAngle(), _parts.Cue->GetPower());
+        !_ballComponent->GetWhiteBall())
+        _ballComponent->CreateBallNet(_cueComponent->GetAngle(), _cueComponent->GetPower());
 }
 
 void GameController::OnGameInit(const std::vector<MBall>& balls, const MBall& whiteBall)
@@ -43,14 +43,14 @@ void GameController::OnGameInit(const std::vector<MBall>& balls, const MBall& wh
     GameData.IsFirstHit = true;
     ShowTable(whiteBall, balls, {});
     if (!GameData.IsGameStart())
-        _parts.Vs->Show();
+        _vsComponent->Show();
 }
 
 void GameController::OnHitResult()
 {
     GameData.IsFirstHit = false;
     ShowTable(GameData.CueBall, GameData.Balls, GameData.HoledBalls);
-    _parts.Balls->SaveLastRoundValue();
+    _ballComponent->SaveLastRoundValue();
 }
 
 void GameController::OnTipRestore()
@@ -65,27 +65,27 @@ void GameController::OnRefreshGameInfo(const std::vector<MBall>& balls, const st
     if (balls.empty() && holedBalls.empty())
         return;
     ShowTable(whiteBall, balls, holedBalls);
-    if (!GameData.IsGameStart() && _parts.Balls->GetWhiteBall())
+    if (!GameData.IsGameStart() && _ballComponent->GetWhiteBall())
     {
         GameData.IsFirstHit = false;
         GameData.SetIsGameStart(true);
     }
     const MCue aim = cue.value_or(MCue{});
-    _parts.Cue->SetPowerAndAngle(aim.Power, aim.Angle);
+    _cueComponent->SetPowerAndAngle(aim.Power, aim.Angle);
 }
 
 void GameController::ShowTable(const std::optional<MBall>& whiteBall, const std::vector<MBall>& balls,
                                const std::vector<MHoledBall>& holedBalls)
 {
     // The server's table ends the shot, also on a client that lags so far that it has not struck yet.
-    _parts.Cue->CancelHit();
+    _cueComponent->CancelHit();
     _shotPhase = ShotPhase::None;
     _canHit = true;
     InputResult.reset();
 
-    _parts.Balls->CreateBallWithInfo(whiteBall, balls, holedBalls);
+    _ballComponent->CreateBallWithInfo(whiteBall, balls, holedBalls);
     const std::vector<int> pocketed = BallNumbers(holedBalls);
-    _parts.TargetBall->SyncNetInfo(pocketed);
-    _parts.EndBall->RefreshEndBallWithNetData(pocketed);
+    _targetBallComponent->SyncNetInfo(pocketed);
+    _endBallComponent->RefreshEndBallWithNetData(pocketed);
 }
 } // namespace Billiards

@@ -77,7 +77,7 @@ void GameController::OnNextTurn(int time)
 
     StartCountDown(time);
     if (const std::optional<Shooter> shooter = GetShooter(); shooter && IsMyRound())
-        _parts.Balls->ShowMyBallTips(shooter->Group);
+        _ballComponent->ShowMyBallTips(shooter->Group);
     if (_curRule == EnumRuleType::FreeBall)
         return;
     DrawGuideLine(true);
@@ -108,8 +108,8 @@ void GameController::OnConfirmBallColorType()
 {
     const auto viewed = Players().IsAudience() ? Players().GetCurPlayerData() : Players().MyPlayerData;
     const bool solids = viewed && viewed->BallType == EnumBallType::Solid;
-    _parts.Tips->ShowGameTip(solids ? EnumGameTipsType::HitFullBall : EnumGameTipsType::HitHalfBall,
-                             {this, [this] { AnnounceTurn(EnumGameTipsType::YourRound); }});
+    _gameTipsComponent->ShowGameTip(solids ? EnumGameTipsType::HitFullBall : EnumGameTipsType::HitHalfBall,
+                                    {this, [this] { AnnounceTurn(EnumGameTipsType::YourRound); }});
     _bConfirmBallColor = true;
     _curRule = EnumRuleType::Continue;
     EventMgr::Emit(EnumEventUI::ConfirmBallColorType);
@@ -130,28 +130,28 @@ void GameController::OnPlayerCountDownComplete(EnumPosType)
 void GameController::StartCountDown(int seconds)
 {
     const auto player = Players().GetCurPlayerData();
-    _parts.CountDown->StartCountDown(player ? player->PosType() : EnumPosType::Pos1, static_cast<float>(seconds));
+    _countDownComponent->StartCountDown(player ? player->PosType() : EnumPosType::Pos1, static_cast<float>(seconds));
 }
 
 void GameController::AnnounceTurn(EnumGameTipsType type)
 {
     if (IsMyRound())
-        _parts.Tips->ShowGameTip(type);
+        _gameTipsComponent->ShowGameTip(type);
     else if (const auto player = Players().GetCurPlayerData())
-        _parts.Tips->ShowGameTipOther(type, *player);
+        _gameTipsComponent->ShowGameTipOther(type, *player);
 }
 
 void GameController::LinkCue()
 {
     if (++_linkNum > 2)
-        _parts.Tips->ShowLink(_linkNum);
+        _gameTipsComponent->ShowLink(_linkNum);
 }
 
 void GameController::RestoreGameState(int remainTime)
 {
     const EnumGameState state = GameData.GameState();
     if (state == EnumGameState::InitBall && IsMyRound())
-        _parts.Balls->CreateBallNet(_parts.Cue->GetAngle(), _parts.Cue->GetPower());
+        _ballComponent->CreateBallNet(_cueComponent->GetAngle(), _cueComponent->GetPower());
     if (!GameData.IsGameStart())
         return;
     if (IsBallInHand(state))
@@ -173,21 +173,21 @@ void GameController::SetApplicationPause(bool paused)
     (paused ? GameData.HideTime : GameData.ShowTime) = TimeUtility::GetCurrentTimeMillisecond();
     if (paused)
         return;
-    if (!_parts.Balls)
+    if (!_ballComponent)
     {
         QZLog::Log("球的组件不见了");
         return;
     }
-    if (!_parts.CountDown)
+    if (!_countDownComponent)
     {
         QZLog::Log(_uiGame ? "CountDownComponent 组件不见了" : "_uiGame 组件不见了");
         return;
     }
-    if (_parts.Balls->GetAllBall().empty() || !_parts.CountDown->IsCounting())
+    if (_ballComponent->GetAllBall().empty() || !_countDownComponent->IsCounting())
         return;
 
     const float secondsAway = static_cast<float>(GameData.ShowTime - GameData.HideTime) / 1000;
-    const float secondsLeft = std::max(0.0f, _parts.CountDown->GetRemainTime() - secondsAway);
+    const float secondsLeft = std::max(0.0f, _countDownComponent->GetRemainTime() - secondsAway);
     EventMgr::Emit(EnumEventUI::NextTurn, static_cast<int>(secondsLeft));
 }
 } // namespace Billiards

@@ -108,7 +108,7 @@ void GameController::ListenToEvents(bool listen)
     bind(EnumEventNet::Hit, &GameController::OnSyncHit);
     bind(EnumEventNet::HitResult, &GameController::OnHitResult);
     bind(EnumEventNet::ConfirmBallType, &GameController::OnConfirmBallColorType);
-    bind(EnumEventNet::TipFreeHit, &GameController::ShowFreeBall);
+    bind(EnumEventNet::TipFreeHit, &GameController::OnTipFreeBall);
     bind(EnumEventNet::CueBallMove, &GameController::OnSyncCueBallMove);
     bind(EnumEventNet::CueBallOver, &GameController::OnSyncCueBallOver);
     bind(EnumEventNet::TipRestore, &GameController::OnTipRestore);
@@ -153,8 +153,8 @@ void GameController::OnGameComponentInitComplete(QZFrame::BaseEventArgs&)
                GameData.Balls.size());
     if (CGameData::IsSingle)
     {
-        _parts.Balls->CreateBall();
-        _parts.Vs->Show();
+        _ballComponent->CreateBall();
+        _vsComponent->Show();
         return;
     }
     CheckCanGameStart();
@@ -168,16 +168,23 @@ void GameController::OnGameComponentInitComplete(QZFrame::BaseEventArgs&)
 
 void GameController::InitComponent()
 {
-    _parts = {.Cue = _gameEntity->GetControl<CueComponent>(),
-              .Balls = _gameEntity->GetControl<BallComponent>(),
-              .FreeBall = _gameEntity->GetControl<FreeBallComponent>(),
-              .GuideLine = _gameEntity->GetControl<GuideLineComponent>(),
-              .EndBall = _gameEntity->GetControl<EndBallComponent>(),
-              .Effects = _gameEntity->GetControl<EffectComponent>(),
-              .Tips = _uiGame->GetControl<GameTipsComponent>(),
-              .TargetBall = _uiGame->GetControl<TargetBallComponent>(),
-              .CountDown = _uiGame->GetControl<CountDownComponent>(),
-              .Vs = _uiGame->GetControl<VsComponent>()};
+    _cueComponent = _gameEntity->GetControl<CueComponent>();
+    _ballComponent = _gameEntity->GetControl<BallComponent>();
+    _freeBallComponent = _gameEntity->GetControl<FreeBallComponent>();
+    _guideLineComponent = _gameEntity->GetControl<GuideLineComponent>();
+    _endBallComponent = _gameEntity->GetControl<EndBallComponent>();
+    _effectComponent = _gameEntity->GetControl<EffectComponent>();
+    _gameTipsComponent = _uiGame->GetControl<GameTipsComponent>();
+    _targetBallComponent = _uiGame->GetControl<TargetBallComponent>();
+    _countDownComponent = _uiGame->GetControl<CountDownComponent>();
+    _vsComponent = _uiGame->GetControl<VsComponent>();
+}
+
+void GameController::RemoveComponent()
+{
+    const auto forget = [](auto&... components) { ((components = nullptr), ...); };
+    forget(_cueComponent, _ballComponent, _freeBallComponent, _guideLineComponent, _endBallComponent, _effectComponent,
+           _gameTipsComponent, _targetBallComponent, _countDownComponent, _vsComponent);
 }
 
 bool GameController::IsMyRound() const
@@ -210,14 +217,14 @@ void GameController::ResetControl()
 void GameController::OnGameEnd()
 {
     GameData.SetIsGameStart(false);
-    if (_parts.CountDown)
-        _parts.CountDown->StopCountDown();
+    if (_countDownComponent)
+        _countDownComponent->StopCountDown();
 }
 
 void GameController::OnGameAgain()
 {
     Reset();
-    _parts.Vs->Show();
+    _vsComponent->Show();
 }
 
 void GameController::Reset()

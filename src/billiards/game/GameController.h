@@ -57,7 +57,7 @@ public:
     UIGame* GetUIGame() const { return _uiGame.Get(); }
     GameEntity* GetGameEntity() const { return _gameEntity.Get(); }
     void ResetControl();
-    void RemoveComponent() { _parts = {}; }
+    void RemoveComponent();
 
     /// Never for a watcher; always in the local rule mode, where both players use this device.
     bool IsMyRound() const;
@@ -97,21 +97,6 @@ private:
         Rolling,
         /// Classified, and waiting for the server's table.
         Rested,
-    };
-
-    /// The components of the open screen that the controller drives.
-    struct Parts
-    {
-        Engine::Ref<CueComponent> Cue;
-        Engine::Ref<BallComponent> Balls;
-        Engine::Ref<FreeBallComponent> FreeBall;
-        Engine::Ref<GuideLineComponent> GuideLine;
-        Engine::Ref<EndBallComponent> EndBall;
-        Engine::Ref<EffectComponent> Effects;
-        Engine::Ref<GameTipsComponent> Tips;
-        Engine::Ref<TargetBallComponent> TargetBall;
-        Engine::Ref<CountDownComponent> CountDown;
-        Engine::Ref<VsComponent> Vs;
     };
 
     // GameController.cpp: the screen and the listeners
@@ -159,6 +144,7 @@ private:
     void AimAwayFrom(Engine::Vec2 point);
     void DrawGuideLine(bool needDelay);
     void HideAim();
+    void OnTipFreeBall(int timeOut) { ShowFreeBall(timeOut); }
     void ShowFreeBall(int timeOut);
     void HideFreeBall();
     void OnGameStateChange(EnumGameState state, EnumGameState previous);
@@ -189,7 +175,16 @@ private:
 
     Engine::Ref<UIGame> _uiGame;
     Engine::Ref<GameEntity> _gameEntity;
-    Parts _parts;
+    Engine::Ref<CueComponent> _cueComponent;
+    Engine::Ref<BallComponent> _ballComponent;
+    Engine::Ref<FreeBallComponent> _freeBallComponent;
+    Engine::Ref<GuideLineComponent> _guideLineComponent;
+    Engine::Ref<EndBallComponent> _endBallComponent;
+    Engine::Ref<EffectComponent> _effectComponent;
+    Engine::Ref<GameTipsComponent> _gameTipsComponent;
+    Engine::Ref<TargetBallComponent> _targetBallComponent;
+    Engine::Ref<CountDownComponent> _countDownComponent;
+    Engine::Ref<VsComponent> _vsComponent;
     int _curInitCount = 0;
 
     bool _isReceiveGameStartMsg = false;

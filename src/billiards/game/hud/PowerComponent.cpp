@@ -15,12 +15,22 @@ using QZFrame::EventMgr;
 void PowerComponent::OnCreate()
 {
     _powerValue = GetObject().At<Engine::Image>("PowerValue");
+    _stick = GetObject().At("Slot/Stick");
+    _grip = GetObject().At("Grip");
 }
 
 void PowerComponent::Reset()
 {
     _dragStartPos.reset();
-    _powerValue->SetFillAmount(0);
+    ShowPower(0);
+}
+
+void PowerComponent::ShowPower(float power)
+{
+    _powerValue->SetFillAmount(power);
+    const Engine::Vec2 edge(0, (0.5f - power) * _powerValue->GetObject().Size().y);
+    _stick->SetLocalPosition(edge);
+    _grip->SetLocalPosition(edge);
 }
 
 void PowerComponent::OnBeginDrag(const Engine::PointerEvent& event)
@@ -37,7 +47,7 @@ void PowerComponent::OnDrag(const Engine::PointerEvent& event)
         return;
     const float pulled = (_dragStartPos->y - event.position.y) / _powerValue->GetObject().Size().y;
     const float power = std::clamp(pulled, 0.0f, 1.0f);
-    _powerValue->SetFillAmount(power);
+    ShowPower(power);
     EventMgr::Emit(EnumEventUI::PowerValueChange, power);
 }
 

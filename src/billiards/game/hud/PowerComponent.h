@@ -24,9 +24,13 @@ private:
     void OnBeginDrag(const Engine::PointerEvent& event) override;
     void OnDrag(const Engine::PointerEvent& event) override;
     void OnEndDrag(const Engine::PointerEvent& event) override;
+    void ShowPower(float power);
 
     /// Screen pixels; empty unless the drag began while the user could aim.
     std::optional<Engine::Vec2> _dragStartPos;
     Engine::Ref<Engine::Image> _powerValue;
+    /// Both ride on the edge of the fill.
+    Engine::Ref<Engine::Object> _stick;
+    Engine::Ref<Engine::Object> _grip;
 };
 } // namespace Billiards

@@ -4,7 +4,7 @@
 
 namespace Billiards
 {
-/// Sizes its object's camera so that it shows the same width of the world on every screen.
+/// Sizes its object's camera so that it shows the same width of the world on every phone.
 class GameCameraAdaption : public Engine::Component
 {
     void OnStart() override;

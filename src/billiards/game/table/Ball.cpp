@@ -41,7 +41,7 @@ GameData& Match()
 }
 } // namespace
 
-void SetBallTexture(Engine::Sphere& sphere, int ballNum)
+void RefreshBallTexture(Engine::Sphere& sphere, int ballNum)
 {
     sphere.SetTexture(QZEntry::Res->LoadRes<Engine::Sprite>(CTexture::BallTexturePre + std::to_string(ballNum)));
 }
@@ -66,7 +66,7 @@ void Ball::SetBallNum(int ballNum)
         return;
     _ballNum = ballNum;
     _ballType = BallUtility::BallNumToBallType(ballNum);
-    SetBallTexture(*_sphere, ballNum);
+    RefreshBallTexture(*_sphere, ballNum);
 }
 
 void Ball::Hit(float power, float angle)

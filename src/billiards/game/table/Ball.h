@@ -84,5 +84,5 @@ private:
 };
 
 /// Gives a sphere the surface of a ball; none when the picture is missing.
-void SetBallTexture(Engine::Sphere& sphere, int ballNum);
+void RefreshBallTexture(Engine::Sphere& sphere, int ballNum);
 } // namespace Billiards

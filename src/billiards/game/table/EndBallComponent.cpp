@@ -89,7 +89,7 @@ Engine::Object& EndBallComponent::AddPicture(int ballNum)
         _num < _container->ChildCount() ? _container->Child(_num) : _ball->Clone(_container.Get());
     picture.SetActive(true);
     picture.SetLocalPosition({0, LowestSlot + Diameter * static_cast<float>(_num++)});
-    SetBallTexture(SphereOf(picture), ballNum);
+    RefreshBallTexture(SphereOf(picture), ballNum);
     SphereOf(picture).SetEuler({0, 0, 0});
     return picture;
 }
