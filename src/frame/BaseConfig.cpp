@@ -15,7 +15,8 @@ std::optional<BaseConfig> BaseConfig::Load()
         return std::nullopt;
 
     BaseConfig config;
-    config.Panels.RemainTime = nlohmann::json::parse(asset->Text).value("/Panels/RemainTime"_json_pointer, config.Panels.RemainTime);
+    config.Panels.RemainTime =
+        nlohmann::json::parse(asset->Text).value("/Panels/RemainTime"_json_pointer, config.Panels.RemainTime);
     return config;
 }
 

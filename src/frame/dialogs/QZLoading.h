@@ -41,7 +41,8 @@ inline constexpr float LocalLoadAbEnd = 0.99f;
 inline constexpr float LocalTcpConnectEnd = 1;
 
 /// Without a template, the built-in one serves. It counts for the view that the first `Show` makes.
-void Init(Engine::Object* parent, std::shared_ptr<Engine::Template> prefab = nullptr, const std::string& logoTexture = "");
+void Init(Engine::Object* parent, std::shared_ptr<Engine::Template> prefab = nullptr,
+          const std::string& logoTexture = "");
 /// From 0 to 1.
 void Show(float progress);
 /// Hides the view until the next `Show`.

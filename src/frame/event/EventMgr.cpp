@@ -55,7 +55,9 @@ EventCallbackBase* EventMgr::FindHolder(EventKey key, const std::type_info& type
 
     EventCallbackBase& holder = *found->second;
     if (typeid(holder) != type)
-        throw std::invalid_argument(fmt::format("Type mismatch on event {} {}: it has {}, not {}", Engine::TypeName(*key.type), key.value, Engine::TypeName(typeid(holder)), Engine::TypeName(type)));
+        throw std::invalid_argument(fmt::format("Type mismatch on event {} {}: it has {}, not {}",
+                                                Engine::TypeName(*key.type), key.value,
+                                                Engine::TypeName(typeid(holder)), Engine::TypeName(type)));
     return &holder;
 }
 

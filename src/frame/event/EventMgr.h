@@ -13,8 +13,8 @@ namespace QZFrame
 
 /// The event hub. A key is a value of any enumeration, and its first listener fixes the argument types for good:
 ///
-///     QZEntry::Event->On(FrameMsg::EntryDispose, this, &Entry::OnDispose);    also a static function, or (owner, lambda)
-///     QZEntry::Event->Emit(FrameMsg::EntryDispose, "None");
+///     QZEntry::Event->On(FrameMsg::EntryDispose, this, &Entry::OnDispose);    also a static function, or (owner,
+///     lambda) QZEntry::Event->Emit(FrameMsg::EntryDispose, "None");
 ///
 /// An emission calls those who were listening when it began, oldest first, but none whose owner is gone.
 /// A listener that takes a `BaseEventArgs` is on the separate, pooled path. Every operation acts on the current hub.

@@ -86,7 +86,8 @@ LanguageMgr::Table LanguageMgr::Read(const Source& source)
         const auto key = source.byNumber ? RowNumber(row) : Member(row, "KEY");
         const auto text = Member(row, column);
         if (!key || !text || !table.emplace(*key, *text).second)
-            QZLog::Error("Skipped a row of {} that lacks its key or {}, or repeats a key: {}", source.resource, column, row.dump());
+            QZLog::Error("Skipped a row of {} that lacks its key or {}, or repeats a key: {}", source.resource, column,
+                         row.dump());
     }
     return table;
 }

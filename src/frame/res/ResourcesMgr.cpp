@@ -15,7 +15,9 @@ std::optional<std::string> ResourcesMgr::GetUrlByName(std::string_view name)
     if (!_jdPath)
         _jdPath = ReadPathTable();
 
-    const auto found = Type == ResLoadType::AssetBundle ? _jdPath->find(fmt::format("{}_{}", GlobalData::ProductName, name)) : _jdPath->find(name);
+    const auto found = Type == ResLoadType::AssetBundle
+                           ? _jdPath->find(fmt::format("{}_{}", GlobalData::ProductName, name))
+                           : _jdPath->find(name);
     return found == _jdPath->end() ? std::nullopt : std::optional(found->second);
 }
 
@@ -49,7 +51,8 @@ std::shared_ptr<Engine::Asset> ResourcesMgr::TryLoadRes(std::string_view name)
 
 std::shared_ptr<Engine::Asset> ResourcesMgr::Load(const std::string& path) const
 {
-    return Type == ResLoadType::AssetBundle ? RequireBundles().LoadAsset(path) : Engine::Use<Engine::Content>().Load(path);
+    return Type == ResLoadType::AssetBundle ? RequireBundles().LoadAsset(path)
+                                            : Engine::Use<Engine::Content>().Load(path);
 }
 
 BundleSource& ResourcesMgr::RequireBundles() const

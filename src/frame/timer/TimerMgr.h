@@ -15,8 +15,9 @@ class TimerMgr : public FrameManager<TimerMgr>
 {
 public:
     /// `StartTime("Turn", 30, {this, &Hud::OnTimeUp})`. Throws like `AddTime`.
-    void StartTime(std::string key, float duration, Engine::Callback<> onComplete, Engine::Callback<float> onUpdate = {},
-                   bool isLooped = false, bool useRealTime = false, const Engine::Owner* autoDestroyOwner = nullptr);
+    void StartTime(std::string key, float duration, Engine::Callback<> onComplete,
+                   Engine::Callback<float> onUpdate = {}, bool isLooped = false, bool useRealTime = false,
+                   const Engine::Owner* autoDestroyOwner = nullptr);
     /// Throws `std::invalid_argument` when the key's timer is not done.
     void AddTime(std::string key, std::shared_ptr<Timer> timer);
 

@@ -14,8 +14,14 @@ float GetCanvasRadio();
 
 // The phones that need these corrections do not run this platform.
 inline constexpr float Iphone678PScale = 1;
-inline bool IsIphoneX() { return false; }
-inline bool IsIphone678P() { return false; }
+inline bool IsIphoneX()
+{
+    return false;
+}
+inline bool IsIphone678P()
+{
+    return false;
+}
 inline void RefreshCanvasScale() {}
 
 } // namespace QZFrame::AdapterUtils

@@ -30,7 +30,8 @@ std::string ParseAbVersionString(int64_t abCode)
 
 std::string projectName(std::span<const std::string> arguments)
 {
-    const auto found = std::ranges::find_if(arguments, [](const std::string& each) { return each.starts_with("project"); });
+    const auto found =
+        std::ranges::find_if(arguments, [](const std::string& each) { return each.starts_with("project"); });
     if (found == arguments.end() || found->find('-') == std::string::npos)
         return "test";
 

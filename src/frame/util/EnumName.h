@@ -34,7 +34,8 @@ std::string EnumName(Enum value)
 {
     static constexpr auto names = Detail::MemberNames<Enum>(std::make_index_sequence<64>());
     const auto index = static_cast<size_t>(value);
-    return index < names.size() && !names[index].empty() ? std::string(names[index]) : std::to_string(static_cast<long long>(value));
+    return index < names.size() && !names[index].empty() ? std::string(names[index])
+                                                         : std::to_string(static_cast<long long>(value));
 }
 
 } // namespace QZFrame

@@ -9,7 +9,8 @@ std::string QZFrame::TransformUtility::GetRoute(const Engine::Object& transform,
     return GetRoute(*transform.Parent(), splitter).append(splitter).append(transform.Name());
 }
 
-Engine::Vec3 DefaultNamespace::PositionUtility::GetLocalPosition(const Engine::Object* parent, const Engine::Object* target)
+Engine::Vec3 DefaultNamespace::PositionUtility::GetLocalPosition(const Engine::Object* parent,
+                                                                 const Engine::Object* target)
 {
     if (!target)
         return Engine::Vec3(0);
