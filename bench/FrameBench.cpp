@@ -1,5 +1,6 @@
 // What the engine adds to the cost of drawing a busy, unchanging screen.
 
+#include "Stopwatch.h"
 #include "engine/Components.h"
 #include "engine/content/Template.h"
 #include "engine/core/Services.h"
@@ -10,7 +11,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 
 namespace
@@ -51,14 +51,6 @@ std::string BusyScreen()
             fmt::format(R"(<Object anchor="fill"><Text size="22">Player {}</Text></Object></Object></Object>)", card);
     }
     return xml + "</Object></Object>";
-}
-
-template <class Work>
-double Milliseconds(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 double Median(std::vector<double> values)

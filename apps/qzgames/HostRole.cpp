@@ -14,7 +14,7 @@ class SceneViewer final : public HostRole
 {
 public:
     explicit SceneViewer(const Options& options)
-        : _request{{"do", "scene"}, {"name", options.scene}, {"group", options.game}}
+        : _request{{"do", "scene"}, {"name", options.scene}, {"group", options.game}, {"lang", options.language}}
     {
     }
 

@@ -1,6 +1,7 @@
 #include "emoji/Components.h"
 
 #include "emoji/EM_EmojiText.h"
+#include "emoji/chat/EM_ChatPanel.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Services.h"
 
@@ -11,6 +12,7 @@ void RegisterComponents()
 {
     auto& registry = Engine::Use<Engine::ComponentRegistry>();
     registry.Add<EM_EmojiText>("EmojiText");
+    registry.Add<EM_ChatPanel>("ChatPanel");
 }
 
 } // namespace EM_Emoji

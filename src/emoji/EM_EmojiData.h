@@ -35,6 +35,7 @@ public:
     const char* GetPrefabPath() const { return PrefabPathOf(Type); }
 
     void SetStartIndex(size_t index) { _startIndex = index; }
+    size_t GetStartIndex() const { return _startIndex; }
     size_t GetEndIndex() const { return _startIndex + Length; }
     void SetValid(bool valid) { Valid = valid; }
     /// Whether it takes a box of its own in the text; a hyperlink would collect rectangles instead.

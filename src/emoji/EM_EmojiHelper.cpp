@@ -1,8 +1,8 @@
 #include "emoji/EM_EmojiHelper.h"
 
+#include "emoji/Attempt.h"
 #include "emoji/Units.h"
 #include "emoji/view/EM_ObjPooledObject.h"
-#include "engine/core/Log.h"
 #include "engine/text/Utf.h"
 
 #include <optional>
@@ -66,18 +66,13 @@ std::string Scan(std::string_view source, std::optional<int> limit)
     return Engine::ToUtf8(output);
 }
 
+/// "" after a failure.
 template <class Shorten>
 std::string Guarded(Shorten shorten)
 {
-    try
-    {
-        return shorten();
-    }
-    catch (const std::exception& failure)
-    {
-        Engine::Log::Info(std::string("EM_EmojiHelper.ParseEmojiCharLimit:") + failure.what());
-        return "";
-    }
+    std::string result;
+    Attempt("EM_EmojiHelper.ParseEmojiCharLimit:", [&] { result = shorten(); });
+    return result;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "emoji/EM_EmojiManager.h"
 
+#include "emoji/Attempt.h"
 #include "emoji/EM_EmojiHelper.h"
 #include "emoji/view/EM_ObjPooledObject.h"
 #include "engine/core/Log.h"
@@ -84,8 +85,10 @@ const std::vector<std::string>& EM_EmojiManager::GetStaticEmojiList() const
 
 void EM_EmojiManager::Release()
 {
-    mEmojiIconDic.clear();
-    EM_ObjPooledObject::Release();
+    Attempt("EM_EmojiManager.Release:", [this] {
+        mEmojiIconDic.clear();
+        EM_ObjPooledObject::Release();
+    });
 }
 
 const EM_GIFEmojiAssetData& EM_EmojiManager::AssetOrEmpty() const

@@ -1,11 +1,13 @@
 #include "emoji/EM_EmojiText.h"
 
+#include "emoji/Attempt.h"
 #include "emoji/EM_EmojiManager.h"
 #include "emoji/view/EM_BaseItem.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Arabic.h"
 #include "engine/text/Utf.h"
+
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <utility>
@@ -26,7 +28,50 @@ bool IsToken(const std::string& span)
            EM_EmojiManager::Instance().IsExitsEmojiByUnicode(span.substr(1, span.size() - 2));
 }
 
+/// Plain characters, and the token that follows them, if any.
+struct Piece
+{
+    std::u32string plain;
+    std::string token;
+};
+
+std::vector<Piece> Split(std::string_view source)
+{
+    // Arabic stays in the order in which it was typed: the layout joins and orders it, placeholders included.
+    std::u32string text = Engine::ToUtf32(source);
+    std::erase_if(text, Engine::IsVowelMark);
+    std::ranges::replace(text, U' ', emSpace);
+
+    std::vector<Piece> pieces(1);
+    for (const char32_t character : text)
+    {
+        Piece& piece = pieces.back();
+        piece.plain += character;
+        if (character != rexEnd)
+            continue;
+        // Only a "{" that no earlier "}" has closed.
+        const size_t open = piece.plain.find_last_of(std::u32string{rexStart, rexEnd}, piece.plain.size() - 2);
+        if (open == std::u32string::npos || piece.plain[open] != rexStart)
+            continue;
+        if (std::string span = Engine::ToUtf8(piece.plain.substr(open)); IsToken(span))
+        {
+            piece.token = std::move(span);
+            piece.plain.resize(open);
+            pieces.emplace_back();
+        }
+    }
+    return pieces;
+}
+
 } // namespace
+
+size_t EM_EmojiText::CountCharacters(std::string_view text)
+{
+    size_t count = 0;
+    for (const Piece& piece : Split(text))
+        count += piece.plain.size() + (piece.token.empty() ? 0 : 1);
+    return count;
+}
 
 void EM_EmojiText::SetText(std::string text)
 {
@@ -34,15 +79,8 @@ void EM_EmojiText::SetText(std::string text)
     _lastSize = FontSize();
 
     std::string parsed;
-    try
-    {
-        parsed = ParseText(_lastText);
-    }
-    catch (const std::exception& failure)
-    {
-        Engine::Log::Info(std::string("EM_EmojiText.init:") + failure.what());
+    if (!Attempt("EM_EmojiText.init:", [&] { parsed = ParseText(_lastText); }))
         mEmojiDataDict.clear();
-    }
 
     std::vector<Engine::TextPlaceholder> placeholders;
     placeholders.reserve(mEmojiDataDict.size());
@@ -60,33 +98,19 @@ void EM_EmojiText::SetText(std::string text)
 std::string EM_EmojiText::ParseText(std::string_view sourceString)
 {
     mEmojiDataDict.clear();
-    // Arabic stays in the order in which it was typed: the layout joins and orders it, placeholders included.
-    std::u32string text = Engine::ToUtf32(sourceString);
-    std::erase_if(text, Engine::IsVowelMark);
-    std::ranges::replace(text, U' ', emSpace);
-
     std::string output;
     size_t written = 0;
-    std::u32string_view pending = text;
-    for (size_t close = pending.find(rexEnd); close != std::u32string::npos; close = pending.find(rexEnd))
+    for (const Piece& piece : Split(sourceString))
     {
-        const size_t open = pending.rfind(rexStart, close);
-        const std::string span =
-            open == std::u32string::npos ? "" : Engine::ToUtf8(pending.substr(open, close + 1 - open));
-        const bool isToken = !span.empty() && IsToken(span);
-
-        const std::u32string_view plain = pending.substr(0, isToken ? open : close + 1);
-        output += Engine::ToUtf8(plain);
-        written += plain.size();
-        if (isToken)
-        {
-            EM_EmojiData& data = mEmojiDataDict.try_emplace(written, span, FontSize(), *this).first->second;
-            data.SetStartIndex(written++);
-            output += data.PlaceholderText;
-        }
-        pending.remove_prefix(close + 1);
+        output += Engine::ToUtf8(piece.plain);
+        written += piece.plain.size();
+        if (piece.token.empty())
+            continue;
+        EM_EmojiData& data = mEmojiDataDict.try_emplace(written, piece.token, FontSize(), *this).first->second;
+        data.SetStartIndex(written++);
+        output += data.PlaceholderText;
     }
-    return output + Engine::ToUtf8(pending);
+    return output;
 }
 
 void EM_EmojiText::ClearEmoji()
@@ -103,11 +127,11 @@ void EM_EmojiText::CreateAllEmoji()
         if (!data.Valid)
             continue;
         if (data.Type == EmojiType::GIFEmoji)
-            CreateEmoji<EM_GIFEmojiItem>(data);
+            CreateGifEmoji(data);
         else if (data.Type == EmojiType::StaticEmoji)
-            CreateEmoji<EM_StaticEmojiItem>(data);
+            CreateStaticEmoji(data);
         else
-            CreateEmoji<EM_MobileEmojiItem>(data);
+            CreateMobileEmoji(data);
     }
 }
 
@@ -122,6 +146,50 @@ void EM_EmojiText::CreateEmoji(const EM_EmojiData& emojiData)
                               }});
 }
 
+void EM_EmojiText::CreateMobileEmoji(const EM_EmojiData& emojiData)
+{
+    CreateEmoji<EM_MobileEmojiItem>(emojiData);
+}
+
+void EM_EmojiText::CreateGifEmoji(const EM_EmojiData& emojiData)
+{
+    CreateEmoji<EM_GIFEmojiItem>(emojiData);
+}
+
+void EM_EmojiText::CreateStaticEmoji(const EM_EmojiData& emojiData)
+{
+    CreateEmoji<EM_StaticEmojiItem>(emojiData);
+}
+
+void EM_EmojiText::CalculateHyperlinkBound(EM_EmojiData& hyperlinkTagData) const
+{
+    hyperlinkTagData.ClearBound();
+    std::optional<Engine::Rect> buttonBound;
+    float lastCharMinY = 0;
+    for (size_t index = hyperlinkTagData.GetStartIndex(); index < hyperlinkTagData.GetEndIndex(); ++index)
+    {
+        const std::optional<Engine::Rect> box = GetCharBound(index);
+        if (!box)
+            continue;
+        if (buttonBound && box->Center().y < lastCharMinY)
+            hyperlinkTagData.AddBound(*std::exchange(buttonBound, std::nullopt));
+        const Engine::Rect line = buttonBound.value_or(*box);
+        buttonBound = {glm::min(line.min, box->min), glm::max(line.max, box->max)};
+        lastCharMinY = box->min.y;
+    }
+    if (buttonBound)
+        hyperlinkTagData.AddBound(*buttonBound);
+}
+
+std::optional<Engine::Rect> EM_EmojiText::GetCharBound(size_t index) const
+{
+    const std::optional<Engine::Rect> box = CharacterBox(index);
+    if (!box || box->Size().x <= 0)
+        return std::nullopt;
+    const Engine::Vec2 corner = GetObject().LocalRect().min;
+    return Engine::Rect{box->min - corner, box->max - corner};
+}
+
 void EM_EmojiText::OnCreate()
 {
     Text::OnCreate();
@@ -132,30 +200,41 @@ void EM_EmojiText::OnCreate()
 void EM_EmojiText::OnUpdate()
 {
     if (_lastSize != FontSize())
-        SetText(_lastText);
+        Attempt("EM_EmojiText.Update:", [this] { SetText(_lastText); });
 }
 
 void EM_EmojiText::OnFixedUpdate()
 {
-    for (const Shown& shown : mShowEmojiList)
-        shown.item->FixedUpdate();
+    Attempt("EM_EmojiText.FixedUpdate:", [this] {
+        for (const Shown& shown : mShowEmojiList)
+            shown.item->FixedUpdate();
+    });
 }
 
 void EM_EmojiText::OnLaidOut()
 {
-    const Engine::Vec2 corner = GetObject().LocalRect().min;
+    Attempt("EM_EmojiText.FixedUpdate:", [this] { PlaceRecords(); });
+    Attempt("EM_EmojiText.Update:", [this] { CreateAllEmoji(); });
+}
+
+void EM_EmojiText::OnDestroy()
+{
+    Attempt("EM_EmojiText.OnDestroy:", [this] { ClearEmoji(); });
+}
+
+void EM_EmojiText::PlaceRecords()
+{
     for (auto& [index, data] : mEmojiDataDict)
     {
-        const std::optional<Engine::Rect> box = CharacterBox(index);
+        const std::optional<Engine::Rect> box = GetCharBound(index);
         data.SetValid(box.has_value());
         if (!box)
             continue;
         // The box is narrower than the font size asks when the label has shrunk to fit.
         data.Width = data.Height = box->Size().x;
         data.Size = data.Width / data.Scale();
-        data.SetStartPosition(box->min - corner);
+        data.SetStartPosition(box->min);
     }
-    CreateAllEmoji();
 }
 
 } // namespace EM_Emoji

@@ -18,22 +18,33 @@ public:
     void SetText(std::string text) override;
     /// The text as it was set.
     const std::string& RawText() const { return _lastText; }
+    /// What `CharacterCount` would be with this text.
+    static size_t CountCharacters(std::string_view text);
 
     /// Gives the pictures back to their pools.
     void ClearEmoji();
     /// Replaces the pictures by one for each token that has a box.
     void CreateAllEmoji();
+    void CreateMobileEmoji(const EM_EmojiData& emojiData);
+    void CreateGifEmoji(const EM_EmojiData& emojiData);
+    void CreateStaticEmoji(const EM_EmojiData& emojiData);
+
+    /// A character's box, from the widget's lower left corner. None when it takes no room.
+    std::optional<Engine::Rect> GetCharBound(size_t index) const;
+    /// Gives the record one rectangle for each line on which its characters lie.
+    void CalculateHyperlinkBound(EM_EmojiData& hyperlinkTagData) const;
 
 protected:
     void OnCreate() override;
     void OnUpdate() override;
     void OnFixedUpdate() override;
     void OnLaidOut() override;
-    void OnDestroy() override { ClearEmoji(); }
+    void OnDestroy() override;
 
 private:
     /// Also fills `mEmojiDataDict`.
     std::string ParseText(std::string_view sourceString);
+    void PlaceRecords();
 
     template <class Item>
     void CreateEmoji(const EM_EmojiData& emojiData);

@@ -83,7 +83,11 @@ Json Answer(Instance& instance, const Json& request)
     if (action == "screenshot")
         instance.SaveScreenshot(request.at("file").get<std::string>());
     else if (action == "scene")
+    {
+        if (request.contains("lang"))
+            QZFrame::GlobalData::LangType = QZFrame::LanguageUtils::Parse(request.value("lang", ""));
         OpenScene(request.at("name"), request.value("group", ""));
+    }
     else if (action == "simulate")
         Simulate(request.at("game"), request.at("app"));
     else

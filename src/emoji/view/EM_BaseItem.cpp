@@ -9,22 +9,26 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 
+#include <fmt/core.h>
+
 namespace EM_Emoji
 {
 
 void EM_BaseItem::New(const std::any& param)
 {
     const EM_EmojiData& emojiData = *std::any_cast<const EM_EmojiData*>(param);
+    Engine::Object& text = emojiData.mCurEmojiText->GetObject();
     mEmojiType = emojiData.Type;
     try
     {
-        InitObject(emojiData.mCurEmojiText->GetObject(), emojiData);
+        InitObject(text, emojiData);
     }
     catch (const std::exception& failure)
     {
         Engine::Log::Error(std::string("InitObject ") + failure.what());
     }
-    SetEmojiData(emojiData.mEmojiName);
+    if (!Engine::Guard([&] { SetEmojiData(emojiData.mEmojiName); }))
+        Engine::Log::Error(fmt::format("emojiData = {0} {1}", emojiData.mEmojiName, text.Path()));
     Used = true;
 }
 

@@ -190,7 +190,14 @@ void World::RunDestroyHooks(const Doomed& doomed)
     for (Component* component : components)
         component->UpdateRunning();
     for (Component* component : components)
-        Guard([component] { component->OnDestroy(); });
+    {
+        // What an earlier hook has moved out of the doomed tree, as into a pool, lives on.
+        component->_destroyed = !doomed.object || component->GetObject().IsDoomed();
+        if (component->_destroyed)
+            Guard([component] { component->OnDestroy(); });
+        else
+            component->UpdateRunning();
+    }
 }
 
 void World::Free(const Doomed& doomed)

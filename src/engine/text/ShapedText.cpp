@@ -43,7 +43,8 @@ public:
         for (const TextPlaceholder& placeholder : placeholders)
             if (placeholder.index < text.size())
                 text.replace(placeholder.index, placeholder.length, 1, ObjectCharacter);
-        std::ranges::replace(text, U'\t', U' ');
+        // Emoji labels write U+2000 for every space, which the font would set twice as wide.
+        std::ranges::replace_if(text, [](char32_t each) { return each == U'\t' || each == U'\u2000'; }, U' ');
         _placeholders = placeholders;
         _result.characterCount = text.size();
 

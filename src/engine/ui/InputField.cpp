@@ -33,8 +33,7 @@ void InputField::Configure(const Attributes& attributes)
 
 void InputField::OnCreate()
 {
-    const Object* label = GetObject().Find(_labelPath);
-    SetParts(label ? label->Get<Text>() : nullptr, GetObject().Find(_placeholderPath));
+    SetParts(Label(), GetObject().Find(_placeholderPath));
 }
 
 void InputField::SetParts(Text* label, Object* placeholder)
@@ -52,7 +51,9 @@ void InputField::SetParts(Text* label, Object* placeholder)
 
 Text* InputField::Label() const
 {
-    return _label.Get();
+    // The creation hook of an object above may ask before this field's own has run.
+    const Object* label = _label ? &_label->GetObject() : GetObject().Find(_labelPath);
+    return label ? label->Get<Text>() : nullptr;
 }
 
 void InputField::SetText(std::string_view text)
@@ -78,8 +79,9 @@ void InputField::OnPointerDown(const PointerEvent& event)
     if (!_isFocused || !_label)
         return;
     const float x = _label->GetObject().ToLocal(event.world).x;
-    size_t nearest = _firstShown;
-    for (size_t index = _firstShown; index <= _firstShown + _shownCount; ++index)
+    const size_t last = LocateCaret ? _characters.size() : _firstShown + _shownCount;
+    size_t nearest = LocateCaret ? 0 : _firstShown;
+    for (size_t index = nearest; index <= last; ++index)
         if (std::abs(CaretX(index) - x) <= std::abs(CaretX(nearest) - x))
             nearest = index;
     SetCaret(nearest);
@@ -164,6 +166,9 @@ void InputField::Show()
 
 float InputField::CaretX(size_t index) const
 {
+    if (LocateCaret)
+        return _label->GetObject().ToLocal({LocateCaret(index), 0}).x;
+
     const bool followsCharacter = index > _firstShown;
     const size_t neighbour = followsCharacter ? index - 1 : index;
     const std::optional<Rect> box = _label->CharacterBox(neighbour - _firstShown);

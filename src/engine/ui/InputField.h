@@ -4,6 +4,7 @@
 #include "engine/render/Visual.h"
 #include "engine/ui/Pointer.h"
 
+#include <functional>
 #include <string>
 
 namespace Engine
@@ -21,6 +22,8 @@ public:
     /// On Enter, or when the focus goes elsewhere.
     Signal<const std::string&> EditEnded;
     bool Interactable = true;
+    /// For a value that shows through something else than the label: the world x of the caret before a character.
+    std::function<float(size_t index)> LocateCaret;
 
     const std::string& GetText() const { return _value; }
     /// Puts the caret at the end.

@@ -12,6 +12,10 @@ void Toggle::SetOn(bool on)
         return;
     _isOn = on;
     ShowState();
+    if (const Object* parent = GetObject().Parent(); parent && on && _isExclusive)
+        for (size_t i = 0; i < parent->ChildCount(); ++i)
+            if (auto* sibling = parent->Child(i).Get<Toggle>(); sibling && sibling != this)
+                sibling->SetOn(false);
     Changed.Emit(on);
 }
 
@@ -19,13 +23,14 @@ void Toggle::Configure(const Attributes& attributes)
 {
     Button::Configure(attributes);
     _isOn = attributes.Flag("on");
+    _isExclusive = attributes.Flag("exclusive");
     _checkPath = attributes.Text("check", _checkPath);
 }
 
 void Toggle::OnClick(const PointerEvent& event)
 {
     if (IsInteractable())
-        SetOn(!_isOn);
+        SetOn(!_isOn || _isExclusive);
     Button::OnClick(event);
 }
 

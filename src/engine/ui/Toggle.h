@@ -25,6 +25,8 @@ private:
     void ShowState();
 
     bool _isOn = false;
+    /// One of a row of tabs: it switches its siblings off, and a click cannot switch it off.
+    bool _isExclusive = false;
     std::string _checkPath = "Checkmark";
 };
 

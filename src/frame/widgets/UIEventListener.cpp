@@ -1,5 +1,6 @@
 #include "frame/widgets/UIEventListener.h"
 
+#include "engine/content/Attributes.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -18,18 +19,24 @@ UIEventListener& UIEventListener::Get(Engine::Object& go)
     return go.GetOrAdd<UIEventListener>();
 }
 
+void UIEventListener::Configure(const Engine::Attributes& attributes)
+{
+    isLockClick = attributes.Flag("isLockClick");
+    isShowAni = attributes.Flag("isShowAni");
+}
+
 void UIEventListener::SetClickLock(bool lock)
 {
-    _isLockClick = lock;
+    isLockClick = lock;
     if (auto* image = GetObject().Get<Engine::Image>())
         image->SetColor(lock ? Grey : Engine::Color{});
 }
 
 void UIEventListener::OnClick(const Engine::PointerEvent& /*event*/)
 {
-    if (_isLockClick || !onClick)
+    if (isLockClick || !onClick)
         return;
-    if (!_isShowAni)
+    if (!isShowAni)
     {
         Relay(onClick);
         return;
@@ -42,7 +49,7 @@ void UIEventListener::OnClick(const Engine::PointerEvent& /*event*/)
 
 void UIEventListener::OnPointerDown(const Engine::PointerEvent& /*event*/)
 {
-    if (!_isLockClick)
+    if (!isLockClick)
         Relay(onDown);
 }
 

@@ -13,12 +13,13 @@ public:
 
     /// While locked, clicks and presses are ignored and the object's image is grey.
     void SetClickLock(bool lock);
-    bool GetIsClickLock() const { return _isLockClick; }
+    bool GetIsClickLock() const { return isLockClick; }
     /// Whether a click first makes the object dip.
-    void SetdoAni(bool ani) { _isShowAni = ani; }
+    void SetdoAni(bool ani) { isShowAni = ani; }
 
     Engine::Callback<Engine::Object&> onClick, onDown, onEnter, onExit, onUp, onSelect, onUpdateSelect, onDrop;
 
+    void Configure(const Engine::Attributes& attributes) override;
     void OnClick(const Engine::PointerEvent& event) override;
     void OnPointerDown(const Engine::PointerEvent& event) override;
     void OnPointerEnter(const Engine::PointerEvent& /*event*/) override { Relay(onEnter); }
@@ -34,6 +35,6 @@ protected:
 private:
     void Relay(const Engine::Callback<Engine::Object&>& callback) const;
 
-    bool _isLockClick = false;
-    bool _isShowAni = false;
+    bool isLockClick = false;
+    bool isShowAni = false;
 };
