@@ -1,5 +1,6 @@
 #include "qzserver/Server.h"
 
+#include "qzserver/ludo/Board.h"
 #include "qzserver/rooms/Gateway.h"
 #include "qzserver/web/WebService.h"
 
@@ -12,7 +13,12 @@ namespace QZServer
 
 struct Server::Parts
 {
-    explicit Parts(Options given) : options(std::move(given)) { world.baseUrl = web.BaseUrl(); }
+    explicit Parts(Options given) : options(std::move(given))
+    {
+        if (Ludo::AllHome(options.ludo.startSteps))
+            throw std::runtime_error("A Ludo match cannot begin with every piece at home");
+        world.baseUrl = web.BaseUrl();
+    }
 
     void ReadClock()
     {

@@ -29,7 +29,7 @@ struct Traffic
 class Server
 {
 public:
-    /// Listens at once. Throws `std::runtime_error` if an address cannot be bound.
+    /// Listens at once. Throws `std::runtime_error` if an address cannot be bound or the options allow no match.
     explicit Server(Options options = {});
     ~Server();
 

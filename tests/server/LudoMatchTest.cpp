@@ -70,6 +70,11 @@ TEST(LudoMatch, BotsPlayAWholeMatchThatRepeatsWithItsSeed)
     EXPECT_TRUE(WatchWholeMatch(5) == WatchWholeMatch(5));
 }
 
+TEST(LudoMatch, AStartFromWhichNobodyCouldMoveIsRefused)
+{
+    EXPECT_THROW(QZServer::Server({.ludo = {.startSteps = {56, 56, 56, 56}}}), std::runtime_error);
+}
+
 TEST(LudoMatch, ATurnIsPacedByTheAnimationsAndRefusesWhatIsOutOfPlace)
 {
     TestServer server({.ludo = {.startSteps = {10, 2, -1, -1}, .dice = {6, 5}}});
@@ -90,7 +95,7 @@ TEST(LudoMatch, ATurnIsPacedByTheAnimationsAndRefusesWhatIsOutOfPlace)
 
     const int64_t rolledAt = server.Now();
     const auto choice = red.AwaitInfo(Ludo_Sync_To_Select_Chess);
-    EXPECT_GE(server.Now() - rolledAt, 700 + 2000) << "the dice and the reroll window";
+    EXPECT_GE(server.Now() - rolledAt, 700) << "the dice";
     EXPECT_EQ(choice.state(), GsMove);
     EXPECT_THAT(choice.pointlist(), ElementsAre(6, 5));
     for (const auto& [piece, point] : {std::pair{0u, 5u}, {5, 5}, {1, 4}, {3, 5}, {1, UINT32_MAX}})
@@ -103,7 +108,7 @@ TEST(LudoMatch, ATurnIsPacedByTheAnimationsAndRefusesWhatIsOutOfPlace)
     EXPECT_EQ(move.gobackinfo().ShortDebugString(),
               "UserId: 2 PlayerId: 2 LudoChessList { Id: 2 Cell { Id: 1 Type: BornArea } }");
     EXPECT_THAT(red.AwaitInfo(Ludo_Sync_To_Select_Chess).pointlist(), ElementsAre(6));
-    EXPECT_GE(server.Now() - movedAt, 5 * 1000 / 6 + 900) << "the walk and the flight";
+    EXPECT_GE(server.Now() - movedAt, 5 * 1000 / 6 + 650) << "the walk and the flight";
 }
 
 TEST(LudoMatch, RerollsArePaidForAndLimitedToTwoATurn)
@@ -132,19 +137,45 @@ TEST(LudoMatch, RerollsArePaidForAndLimitedToTwoATurn)
     EXPECT_EQ(server.GetWallet(1).diamonds, 700);
 }
 
-TEST(LudoMatch, TheRerollSwitchSkipsTheWindow)
+TEST(LudoMatch, ARollCanBeReplacedUntilItsWindowClosesOrAPointIsSpent)
 {
-    TestServer server({.ludo = {.dice = {6}}});
+    TestServer server({.ludo = {.startSteps = {10, 2, -1, -1}, .dice = {4, 6, 6, 2}}});
     LudoClient red(server, 1);
     red.Start({1, Bot});
+    red.RollWhenAsked();
+    red.AwaitInfo(Ludo_Sync_To_Select_Chess);
+    EXPECT_EQ(red.Ask(Ludo_Req_Revoke_Point), PbBase::OK);
+    EXPECT_EQ(red.Move(1, 4), PbBase::LudoOprationIsNotSelectChess);
+
+    red.RollWhenAsked();
+    server.Advance(3000);
+    EXPECT_EQ(red.Ask(Ludo_Req_Revoke_Point), PbBase::LudoCanNotRevokePoint);
+
+    red.RollWhenAsked();
+    EXPECT_THAT(red.AwaitInfo(Ludo_Sync_To_Select_Chess).pointlist(), ElementsAre(6, 6, 2));
+    EXPECT_EQ(red.Move(1, 2), PbBase::OK);
+    EXPECT_EQ(red.Ask(Ludo_Req_Revoke_Point), PbBase::LudoCanNotRevokePoint);
+}
+
+TEST(LudoMatch, ALostRollWaitsForTheRerollWindowUnlessTheOfferIsOff)
+{
+    TestServer server({.ludo = {.dice = {1, 1, 1}}});
+    LudoClient red(server, 1);
+    red.Start({1, Bot});
+    red.RollWhenAsked();
+    const int64_t rolledAt = server.Now();
+    red.AwaitInfo(Ludo_Sync_To_Roll);
+    EXPECT_GE(server.Now() - rolledAt, 700 + 2000);
+
     LudoReqRevokeState request;
     request.set_revokeoff(true);
     EXPECT_TRUE(red.Call<LudoRespRevokeState>(Ludo_Req_Revoke_State, request).playerinfo().revokeoff().value());
 
     red.RollWhenAsked();
     EXPECT_EQ(red.Ask(Ludo_Req_Revoke_Point), PbBase::LudoCanNotRevokePoint);
+    red.Forget();
     server.Advance(1500);
-    EXPECT_THAT(red.Pending(), ElementsAre(Ludo_Sync_Roll_Result, Ludo_Sync_To_Roll));
+    EXPECT_THAT(red.Pending(), ElementsAre(Ludo_Sync_To_Roll));
     EXPECT_TRUE(red.Call<LudoRespRevokeState>(Ludo_Req_Revoke_State).playerinfo().has_revokeoff());
 }
 

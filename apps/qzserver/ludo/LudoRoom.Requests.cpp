@@ -17,13 +17,17 @@ PbBase::ErrorCode LudoRoom::CheckPlayer(uint32_t userId) const
     return ColourOf(userId) ? PbBase::OK : PbBase::LudoUserIsNotPlayer;
 }
 
-PbBase::ErrorCode LudoRoom::CheckTurn(uint32_t userId, Phase phase, PbBase::ErrorCode wrongPhase) const
+PbBase::ErrorCode LudoRoom::CheckTurn(uint32_t userId) const
 {
     if (const auto result = CheckPlayer(userId); result != PbBase::OK)
         return result;
-    if (ColourOf(userId) != _table->match.turn)
-        return PbBase::LudoIsNotCurPlayerRound;
-    return _table->phase == phase ? PbBase::OK : wrongPhase;
+    return ColourOf(userId) == _table->match.turn ? PbBase::OK : PbBase::LudoIsNotCurPlayerRound;
+}
+
+PbBase::ErrorCode LudoRoom::CheckTurn(uint32_t userId, Phase phase, PbBase::ErrorCode wrongPhase) const
+{
+    const auto result = CheckTurn(userId);
+    return result == PbBase::OK && _table->phase != phase ? wrongPhase : result;
 }
 
 PbBase::ErrorCode LudoRoom::CheckReroll() const
@@ -62,9 +66,9 @@ void LudoRoom::RequestMove(const Request& request)
 void LudoRoom::RequestReroll(const Request& request)
 {
     const uint32_t userId = request.client.userId;
-    auto result = CheckTurn(userId, Phase::ShowRoll, PbBase::LudoCanNotRevokePoint);
+    auto result = CheckTurn(userId);
     if (result == PbBase::OK)
-        result = CheckReroll();
+        result = _world.now < _table->rerollEnd ? CheckReroll() : PbBase::LudoCanNotRevokePoint;
     if (result == PbBase::OK)
         result = _world.users.Pay(userId, PbBase::DiamondType, _table->Current().RerollPrice());
     if (result != PbBase::OK)

@@ -19,16 +19,16 @@ namespace
 // In milliseconds. The clients' animations, each with a little to spare:
 constexpr int64_t OpeningTime = 1'000;
 constexpr int64_t DiceTime = 800;
-constexpr int64_t RerollWindow = 2'100;
+constexpr int64_t RerollWindow = 2'000;
 constexpr int64_t StepTime = 185;
-constexpr int64_t FlightTime = 1'000;
+constexpr int64_t FlightTime = 700;
 constexpr int64_t ArrivalTime = 600;
 constexpr int64_t ResultTime = 3'000;
 // And the pace of play:
 constexpr int64_t TurnTime = 15'000;
-constexpr int64_t ThinkingTime = 450;
-constexpr int64_t GlanceTime = 250;
-constexpr int64_t LostRollTime = 700; ///< To take in a roll that nothing follows.
+constexpr int64_t ThinkingTime = 300;
+constexpr int64_t GlanceTime = 200;
+constexpr int64_t LostRollTime = 600; ///< To take in a roll that nothing follows.
 
 } // namespace
 
@@ -93,6 +93,7 @@ void LudoRoom::Proceed()
     if (Ludo::WhatNext(match) == Ludo::Next::PassTurn)
     {
         _table->Current().rerollsInTurn = 0;
+        _table->rerollEnd = 0;
         Ludo::PassTurn(match);
     }
 
@@ -122,10 +123,12 @@ int LudoRoom::ThrowDie()
 
 void LudoRoom::ShowRoll()
 {
-    // The window is held open only for somebody who could use it.
+    // A roll that can be played need not wait: its reroll window runs on beside the next prompt. Only a roll that ends
+    // the turn holds up the table, and only for somebody who could replace it.
     const bool mayReroll = !_table->Current().autoPlay && CheckReroll() == PbBase::OK;
     const bool isLost = Ludo::WhatNext(_table->match) == Ludo::Next::PassTurn;
-    Begin(Phase::ShowRoll, DiceTime + (mayReroll ? RerollWindow : isLost ? LostRollTime : GlanceTime));
+    Begin(Phase::ShowRoll, DiceTime + (!isLost ? GlanceTime : mayReroll ? RerollWindow : LostRollTime));
+    _table->rerollEnd = _world.now + DiceTime + RerollWindow;
     _table->lastPoint = _table->match.points.back();
 
     LudoSyncRollResult push;
@@ -139,6 +142,7 @@ void LudoRoom::PlayMove(Ludo::Move move)
     const int from = _table->match.board[colour][move.piece];
     const auto capture = Ludo::Play(_table->match, move);
     const int to = _table->match.board[colour][move.piece];
+    _table->rerollEnd = 0;
 
     Begin(Phase::ShowMove,
           (to - from) * StepTime + GlanceTime + (capture ? FlightTime : 0) + (to == Ludo::HomeStep ? ArrivalTime : 0));

@@ -35,6 +35,7 @@ private:
     /// The colour of a user who plays in the running match and has not quit it.
     std::optional<size_t> ColourOf(uint32_t userId) const;
     PbBase::ErrorCode CheckPlayer(uint32_t userId) const;
+    PbBase::ErrorCode CheckTurn(uint32_t userId) const;
     PbBase::ErrorCode CheckTurn(uint32_t userId, Ludo::Phase phase, PbBase::ErrorCode wrongPhase) const;
     /// Whether the player whose turn it is could replace the roll.
     PbBase::ErrorCode CheckReroll() const;

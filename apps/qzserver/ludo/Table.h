@@ -31,7 +31,7 @@ enum class Phase
 {
     Opening,
     AwaitRoll,
-    ShowRoll, ///< The only phase in which a roll can be replaced.
+    ShowRoll,
     AwaitMove,
     ShowMove,
     ShowResult
@@ -46,6 +46,7 @@ struct Table
     Phase phase = Phase::Opening;
     int64_t phaseStart = 0; ///< Milliseconds since 1970.
     int64_t phaseEnd = 0;
+    int64_t rerollEnd = 0; ///< Until when the last roll can be replaced; 0 once it is spent or lost.
     int lastPoint = 0;
     size_t rollCount = 0;
 

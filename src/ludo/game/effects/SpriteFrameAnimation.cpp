@@ -62,11 +62,16 @@ void SpriteFrameAnimation::OnUpdate()
     timer = Engine::Time::Now();
 }
 
-void SpriteFrameAnimation::Finish()
+void SpriteFrameAnimation::Stop()
 {
     FrameIndex = 0;
     frameList.clear();
     GetObject().SetActive(false);
+}
+
+void SpriteFrameAnimation::Finish()
+{
+    Stop();
     const GameMovieArgs args = *std::exchange(movieArgs, std::nullopt);
     if (args.type == EnumMovieType::Dice)
         QZEntry::Event->Emit(EnumUIEvent::DiceAnimationPlayEnd, args);

@@ -21,6 +21,8 @@ public:
     void PlayMovie(const GameMovieArgs& eventArgs);
     /// Loads the frames of `movieArgs` and plays them. A run under way goes on from the frame that it has reached.
     void LoadSpriteList();
+    /// Abandons the run, unannounced.
+    void Stop();
     bool IsPlay() const { return !frameList.empty(); }
 
 protected:

@@ -63,8 +63,8 @@ void GameRankItem::RefreshView()
 
     _nameText->SetText(EM_Emoji::EM_EmojiHelper::ParseEmojiCharLimit(player->nickName, NameWidth));
     _rankBg->SetActive(Rank == 1);
-    QZEntry::Http->GetTexture(player->headAvatar.empty() ? Session::DefaultHeadIconPath : player->headAvatar,
-                              _headIcon);
+    if (const auto& url = player->headAvatar.empty() ? Session::DefaultHeadIconPath : player->headAvatar; !url.empty())
+        QZEntry::Http->GetTexture(url, _headIcon);
 
     const bool hasMedal = Rank <= LastMedal;
     _rankIcon->GetObject().SetActive(hasMedal);

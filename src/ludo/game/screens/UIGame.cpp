@@ -7,7 +7,6 @@
 #include "frame/QZEntry.h"
 #include "frame/event/EventMgr.h"
 #include "frame/ui/UIMgr.h"
-#include "frame/util/AdapterUtils.h"
 #include "ludo/game/GameController.h"
 #include "ludo/game/board/CellArea.h"
 #include "ludo/game/board/TarmacItem.h"
@@ -19,6 +18,7 @@
 #include "ludo/game/seats/GamePlayerLayout.h"
 #include "ludo/game/support/Art.h"
 #include "ludo/game/support/CTexture.h"
+#include "room/Notch.h"
 
 namespace Ludo
 {
@@ -38,14 +38,6 @@ constexpr std::array<Vec2, GameConfigData::PlayerCount> EndEffectOffsets{{{0, -1
 void ShowBackground(Image& image, const std::string& name)
 {
     image.GetObject().SetActive(ShowNativeSprite(image, name));
-}
-
-/// Moves the top and bottom edges inwards.
-void Narrow(Engine::Object& object, float top, float bottom)
-{
-    const float rise = Engine::Lerp(bottom, -top, object.Pivot().y);
-    object.SetSize(object.Size() - Vec2(0, top + bottom));
-    object.SetAnchoredPosition(object.AnchoredPosition() + Vec2(0, rise));
 }
 
 } // namespace
@@ -99,11 +91,10 @@ void UIGame::InitEvent()
 
 void UIGame::RefreshIPXFix()
 {
-    if (!QZFrame::AdapterUtils::IsIphoneX())
-        return;
-    Narrow(*_chatPos, GameConfigData::IphoneXFixTopOffset, GameConfigData::IphoneXFixBottomOffset);
-    Narrow(_bg->GetObject(), GameConfigData::IphoneXFixTopOffset, 0);
-    Narrow(*_widgetTransform, GameConfigData::IphoneXFixTopOffset, 0);
+    constexpr float Top = -GameConfigData::IphoneXFixTopOffset;
+    QZFrame::MoveEdgesForNotch(*_chatPos, GameConfigData::IphoneXFixBottomOffset, Top);
+    QZFrame::MoveEdgesForNotch(_bg->GetObject(), 0, Top);
+    QZFrame::MoveEdgesForNotch(*_widgetTransform, 0, Top);
 }
 
 void UIGame::OnStart()

@@ -57,6 +57,8 @@ void GamePlayerItem::RefreshDicePointState(bool isShow)
     ShowNativeSprite(_rollBtn->Require<Engine::Image>(),
                      isShow ? CTexture::GetDicePoint(skinId, game.point) : CTexture::GetDiceBtn(skinId));
     _rollBtn->SetActive(true);
+    // A throw that was cut short would be hidden with its tray, and tumble on at the player's next turn.
+    diceComponent->Stop();
     // The burst plays from its start whenever it is switched on.
     _point6Effect->SetActive(false);
     _point6Effect->SetActive(isShow && game.point == GameConfigData::MaxPoint);
