@@ -42,3 +42,12 @@ function(qz_check_layers name)
         COMMENT "Checking that includes point down the layers"
         VERBATIM)
 endfunction()
+
+# For a program that loads libqzgames.so and also holds the development server. Each has its own copy of the message
+# classes, and one protobuf run-time refuses to register a schema twice, so the program gets a private run-time.
+function(qz_private_protobuf target)
+    find_library(PROTOBUF_ARCHIVE libprotobuf.a REQUIRED)
+    target_link_options(${target} PRIVATE
+        LINKER:--whole-archive,${PROTOBUF_ARCHIVE},--no-whole-archive,--exclude-libs,libprotobuf.a)
+    target_link_libraries(${target} PRIVATE ZLIB::ZLIB)
+endfunction()

@@ -36,7 +36,7 @@ void Tap(App& app, const Json& request)
 {
     const std::string path = request.at("path");
     const Json matches = app.GetModule().Inspect({{"do", "tree"}, {"path", path}}).at("objects");
-    if (matches.empty())
+    if (path.empty() || matches.empty())
         throw std::runtime_error("No active object's path ends in " + path);
 
     const Json& centre = matches.back().at("centre");

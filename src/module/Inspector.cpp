@@ -10,6 +10,8 @@
 #include "engine/web/WebClient.h"
 #include "frame/QZEntry.h"
 #include "host/FlutterMsgTestController.h"
+#include "engine/platform/Platform.h"
+#include "frame/ui/PanelRegistry.h"
 #include "module/Instance.h"
 #include "module/ObjectTree.h"
 #include "net/tcp/NanoTcp.h"
@@ -65,6 +67,21 @@ void Simulate(std::string game, std::string app)
     simulator.TestEntry();
 }
 
+void OpenPanel(const std::string& name)
+{
+    if (!Use<QZFrame::PanelRegistry>().Open(name))
+        throw std::runtime_error("The panel " + name + " did not open");
+}
+
+/// No game gives these commands, so this is how a host tries its side of them.
+void GiveWindowCommands()
+{
+    HostPort& host = *Use<Platform>().Host;
+    host.ShowMainWindow();
+    host.Unload();
+    host.Quit();
+}
+
 Json Answer(Instance& instance, const Json& request)
 {
     const std::string action = request.at("do");
@@ -90,6 +107,10 @@ Json Answer(Instance& instance, const Json& request)
     }
     else if (action == "simulate")
         Simulate(request.at("game"), request.at("app"));
+    else if (action == "panel")
+        OpenPanel(request.at("name"));
+    else if (action == "window-commands")
+        GiveWindowCommands();
     else
         throw std::runtime_error("Unknown request \"" + action + "\"");
     return Json::object();

@@ -10,11 +10,13 @@ namespace
 
 using Json = nlohmann::json;
 
-std::vector<std::string> CommandLine(std::vector<std::string> options, const std::filesystem::path& data)
+std::vector<std::string> CommandLine(std::vector<std::string> options, const std::filesystem::path& data, Driver::Surface surface)
 {
     if (std::ranges::find(options, "--data-dir") == options.end())
         options.insert(options.end(), {"--data-dir", data});
-    options.insert(options.begin(), {BuildFolder() / "bin/qzgames", "--headless", "--control"});
+    if (surface == Driver::Surface::Headless)
+        options.emplace_back("--headless");
+    options.insert(options.begin(), {BuildFolder() / "bin/qzgames", "--control"});
     return options;
 }
 
@@ -25,8 +27,8 @@ void Collect(const Json& names, std::vector<std::string>& list)
 
 } // namespace
 
-Driver::Driver(std::vector<std::string> options, const std::vector<std::string>& environment)
-    : _program(CommandLine(std::move(options), _data.Path()), environment)
+Driver::Driver(std::vector<std::string> options, const std::vector<std::string>& environment, Surface surface)
+    : _program(CommandLine(std::move(options), _data.Path(), surface), environment)
 {
 }
 

@@ -2,12 +2,22 @@
 
 #include "engine/content/Attributes.h"
 #include "engine/core/Time.h"
+#include "engine/render/Sphere.h"
 #include "engine/scene/Object.h"
 
 #include <algorithm>
 
 namespace Engine
 {
+namespace
+{
+
+void Roll(Sphere& sphere, float degrees)
+{
+    sphere.SetEuler({sphere.Euler().x, degrees, sphere.Euler().z});
+}
+
+} // namespace
 
 void Animation::Configure(const Attributes& attributes)
 {
@@ -24,6 +34,7 @@ void Animation::Configure(const Attributes& attributes)
              {"scaleX", [](Object& o, float x) { o.SetLocalScale({x, o.LocalScale().y}); }},
              {"scaleY", [](Object& o, float y) { o.SetLocalScale({o.LocalScale().x, y}); }},
              {"rotation", [](Object& o, float degrees) { o.SetLocalRotation(degrees); }},
+             {"roll", [](Object& o, float degrees) { Roll(o.Require<Sphere>(), degrees); }},
              {"alpha", [](Object& o, float alpha) { o.Require<Fadable>().SetAlpha(alpha); }},
              {"active", [](Object& o, float active) { o.SetActive(active >= 0.5f); }}});
         track.curve.ease = element.Choice("ease", Ease::Linear,
