@@ -22,7 +22,8 @@ TEST_F(ShippedContentTest, EveryFileLoadsAndEveryTemplateFindsWhatItNames)
         Module::RegisterComponents();
         Use<Content>().SelectGroup(group.filename());
 
-        for (const std::string& file : ContentPack::OpenFolder(DefaultOptions().contentFolder / group.filename())->Files())
+        for (const std::string& file :
+             ContentPack::OpenFolder(DefaultOptions().contentFolder / group.filename())->Files())
         {
             Guard([&] {
                 if (const auto source = Use<Content>().Load<Template>(file))

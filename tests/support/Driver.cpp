@@ -10,7 +10,8 @@ namespace
 
 using Json = nlohmann::json;
 
-std::vector<std::string> CommandLine(std::vector<std::string> options, const std::filesystem::path& data, Driver::Surface surface)
+std::vector<std::string> CommandLine(std::vector<std::string> options, const std::filesystem::path& data,
+                                     Driver::Surface surface)
 {
     if (std::ranges::find(options, "--data-dir") == options.end())
         options.insert(options.end(), {"--data-dir", data});

@@ -21,7 +21,8 @@ public:
     };
 
     /// The module's private storage is a fresh folder unless `options` name one.
-    explicit Driver(std::vector<std::string> options = {}, const std::vector<std::string>& environment = {}, Surface surface = Surface::Headless);
+    explicit Driver(std::vector<std::string> options = {}, const std::vector<std::string>& environment = {},
+                    Surface surface = Surface::Headless);
 
     /// Sends any line and returns the answer, even a refusal.
     nlohmann::json SendLine(const std::string& line);

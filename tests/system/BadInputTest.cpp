@@ -28,12 +28,12 @@ protected:
 TEST_F(BadInputTest, ABadControlLineIsAnsweredWithAnErrorAndTheProgramGoesOn)
 {
     Driver game({"--host", "control"});
-    for (const char* line : {"", "nonsense", "\xFF", "[]", "{}", R"({"do":7})", R"({"do":"dance"})",
-                             R"({"do":"step","frames":-1})", R"({"do":"step","frames":"2"})", R"({"do":"host"})",
-                             R"({"do":"tap","path":"drop"})", R"({"do":"tap","path":""})",
-                             R"({"do":"pointer","phase":"hover","x":1,"y":1})", R"({"do":"app","event":"nap"})",
-                             R"({"do":"network","reach":3})", R"({"do":"scene","name":"Nowhere"})",
-                             R"({"do":"panel","name":"UINothing"})", R"({"do":"screenshot","file":"/dev/null/a.png"})"})
+    for (const char* line :
+         {"", "nonsense", "\xFF", "[]", "{}", R"({"do":7})", R"({"do":"dance"})", R"({"do":"step","frames":-1})",
+          R"({"do":"step","frames":"2"})", R"({"do":"host"})", R"({"do":"tap","path":"drop"})",
+          R"({"do":"tap","path":""})", R"({"do":"pointer","phase":"hover","x":1,"y":1})",
+          R"({"do":"app","event":"nap"})", R"({"do":"network","reach":3})", R"({"do":"scene","name":"Nowhere"})",
+          R"({"do":"panel","name":"UINothing"})", R"({"do":"screenshot","file":"/dev/null/a.png"})"})
     {
         const nlohmann::json answer = game.SendLine(line);
         EXPECT_EQ(answer["ok"], false) << line;
@@ -47,8 +47,8 @@ TEST_F(BadInputTest, ABadControlLineIsAnsweredWithAnErrorAndTheProgramGoesOn)
 TEST_F(BadInputTest, AWrongOptionGivesOneLineAndAFailure)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"chess"},          {"--size", "big"},   {"--host", "nobody"},         {"--set", "NoSuchSetting=1"},
-        {"--set", "Name"},  {"--frobnicate"},    {"--content", folder.Path()},
+        {"chess"},         {"--size", "big"}, {"--host", "nobody"},         {"--set", "NoSuchSetting=1"},
+        {"--set", "Name"}, {"--frobnicate"},  {"--content", folder.Path()},
     };
     for (std::vector<std::string> command : cases)
     {
@@ -63,7 +63,8 @@ TEST_F(BadInputTest, AWrongOptionGivesOneLineAndAFailure)
 TEST_F(BadInputTest, AMalformedSceneIsReportedWithItsFileAndLine)
 {
     Driver game({"--host", "control"});
-    const nlohmann::json request{{"do", "scene"}, {"name", WriteScene("<Object name='A'>\n<Text size='big'/></Object>")}};
+    const nlohmann::json request{{"do", "scene"},
+                                 {"name", WriteScene("<Object name='A'>\n<Text size='big'/></Object>")}};
     EXPECT_EQ(game.SendLine(request.dump())["ok"], false);
     EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("Odd.xml:3")));
 }
