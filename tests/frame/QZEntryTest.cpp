@@ -10,6 +10,7 @@
 #include "frame/event/EventMgr.h"
 #include "frame/timer/TimerMgr.h"
 #include "frame/ui/UIMgr.h"
+#include "support/frame/ContentOverlay.h"
 #include "support/frame/FrameTest.h"
 
 #include <gmock/gmock.h>
@@ -83,6 +84,19 @@ TEST_F(FrameEntryTest, ASceneWithoutACanvasHasNoLayers)
     EXPECT_EQ(GlobalData::ProductName, "QZGames");
     EXPECT_EQ(QZEntry::UI->GetLayer(UILayerType::Top), nullptr);
     EXPECT_EQ(QZEntry::UI->GetDesignWidth(), 0);
+}
+
+TEST_F(FrameEntryTest, AFailingStepEndsTheStartUpButKeepsWhatIsDone)
+{
+    QZEntry::Shutdown();
+    Step();
+    const Testing::ContentOverlay content(std::map<std::string, std::string>{{"Config/BaseConfig.json", "{"}});
+    EventMgr::On(FrameMsg::FrameInitComplete, [] { ADD_FAILURE(); });
+    Make("<Object><QZEntry/></Object>");
+    Step();
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_TRUE(QZEntry::Timer);
+    EXPECT_FALSE(QZEntry::UI);
 }
 
 TEST_F(FrameEntryTest, AStoredLanguageThatDoesNotExistReadsAsChinese)
