@@ -8,14 +8,12 @@ namespace QZServer
 
 using namespace Pb::Ludo;
 
-namespace
-{
-
-PbBase::ErrorCode ToErrorCode(Refusal refusal)
+PbBase::ErrorCode LudoGame::ToErrorCode(Refusal refusal) const
 {
     switch (refusal)
     {
     case Refusal::None: break;
+    case Refusal::NotInRoom: return PbBase::LudoUserNotInRoom;
     case Refusal::Playing: return PbBase::LudoGameHasBegun;
     case Refusal::NoSuchSeat: return PbBase::LudoSeatIDInvalid;
     case Refusal::SeatTaken: return PbBase::LudoTargetSeatNotEmpty;
@@ -25,16 +23,6 @@ PbBase::ErrorCode ToErrorCode(Refusal refusal)
     }
     return PbBase::OK;
 }
-
-void Start(const Request& request, Room& room)
-{
-    const Refusal refusal = room.CanStart(request.client.userId);
-    request.Reply(ToErrorCode(refusal));
-    if (refusal == Refusal::None)
-        room.StartMatch();
-}
-
-} // namespace
 
 std::unique_ptr<Room> LudoGame::CreateRoom(uint32_t roomId)
 {
@@ -48,7 +36,9 @@ bool LudoGame::Handle(const Request& request)
     case Command::Ludo_Req_Skins_Info: _shop.List(request); break;
     case Command::Ludo_Req_Buy_Skin: _shop.Buy(request); break;
     case Command::Ludo_Req_Use_Skin: _shop.Use(request); break;
-    case Command::Ludo_Req_Enter_Room: EnterRoom(request); break;
+    case Command::Ludo_Req_Enter_Room:
+        Enter(request, request.Read<LudoReqEnterRoom>().roomid(), LudoRespEnterRoom());
+        break;
     case Command::Ludo_Req_Quit_Room: QuitRoom(request); break;
     case Command::Ludo_Input_Room_Info: RelaySeats<LudoInputRoomInfo>(request); break;
     default:
@@ -75,37 +65,11 @@ bool LudoGame::HandleInRoom(const Request& request, LudoRoom& room)
     case Command::Ludo_Req_Revoke_State: room.SwitchRerolls(request); break;
     case Command::Ludo_Req_Auto: room.ToggleAutoPlay(request); break;
     case Command::Ludo_Input_Close_Room:
-        if (request.client.hosted)
-        {
-            room.Broadcast(Command::Ludo_Sync_Close_Room, LudoSyncCloseRoom());
-            CloseRoom(room);
-        }
+        CloseRoom(request, room, Command::Ludo_Sync_Close_Room, LudoSyncCloseRoom());
         break;
     default: return false;
     }
     return true;
-}
-
-void LudoGame::EnterRoom(const Request& request)
-{
-    const uint32_t roomId = request.Read<LudoReqEnterRoom>().roomid();
-    if (roomId == 0)
-        return request.Reply(PbBase::RoomUnExistent);
-
-    Room& room = MoveTo(request.client.userId, roomId);
-    LudoRespEnterRoom reply;
-    reply.set_errcode(PbBase::OK);
-    reply.set_isfirstenter(!room.IsMember(request.client.userId));
-    request.Reply(reply);
-    room.Enter(request.client);
-}
-
-void LudoGame::QuitRoom(const Request& request)
-{
-    Room* room = RoomOf(request.client.userId);
-    request.Reply(room ? PbBase::OK : PbBase::LudoUserNotInRoom);
-    if (room)
-        room->Leave(request.client.userId);
 }
 
 } // namespace QZServer

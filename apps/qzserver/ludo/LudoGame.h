@@ -18,9 +18,8 @@ public:
 
 private:
     std::unique_ptr<Room> CreateRoom(uint32_t roomId) override;
+    PbBase::ErrorCode ToErrorCode(Refusal refusal) const override;
 
-    void EnterRoom(const Request& request);
-    void QuitRoom(const Request& request);
     bool HandleInRoom(const Request& request, LudoRoom& room);
 
     Ludo::Shop _shop;

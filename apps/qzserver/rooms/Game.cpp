@@ -50,8 +50,27 @@ Room& Game::MoveTo(uint32_t userId, uint32_t roomId)
     return OpenRoom(roomId);
 }
 
-void Game::CloseRoom(const Room& room)
+void Game::QuitRoom(const Request& request)
 {
+    Room* room = RoomOf(request.client.userId);
+    request.Reply(ToErrorCode(room ? Refusal::None : Refusal::NotInRoom));
+    if (room)
+        room->Leave(request.client.userId);
+}
+
+void Game::Start(const Request& request, Room& room)
+{
+    const Refusal refusal = room.CanStart(request.client.userId);
+    request.Reply(ToErrorCode(refusal));
+    if (refusal == Refusal::None)
+        room.StartMatch();
+}
+
+void Game::CloseRoom(const Request& request, const Room& room, Command command, const Message& notice)
+{
+    if (!request.client.hosted)
+        return;
+    room.Broadcast(command, notice);
     _rooms.erase(room.Id());
 }
 

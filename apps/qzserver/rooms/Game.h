@@ -27,6 +27,7 @@ public:
 
 protected:
     virtual std::unique_ptr<Room> CreateRoom(uint32_t roomId) = 0;
+    virtual PbBase::ErrorCode ToErrorCode(Refusal refusal) const = 0;
 
     /// The room that the user is a member of, or null.
     Room* RoomOf(uint32_t userId) const;
@@ -34,8 +35,24 @@ protected:
     Room* PresentRoomOf(const Client& client) const;
     /// Takes the user out of any other room, and opens this one for `Room::Enter`.
     Room& MoveTo(uint32_t userId, uint32_t roomId);
-    /// Removes the room at once, whatever goes on in it.
-    void CloseRoom(const Room& room);
+
+    // The requests that both games answer alike.
+    void QuitRoom(const Request& request);
+    void Start(const Request& request, Room& room);
+    /// Only for a host: tells the members and removes the room at once, whatever goes on in it.
+    void CloseRoom(const Request& request, const Room& room, Command command, const Message& notice);
+
+    template <class Reply>
+    void Enter(const Request& request, uint32_t roomId, Reply reply)
+    {
+        if (roomId == 0)
+            return request.Reply(PbBase::RoomUnExistent);
+        Room& room = MoveTo(request.client.userId, roomId);
+        reply.set_errcode(PbBase::OK);
+        reply.set_isfirstenter(!room.IsMember(request.client.userId));
+        request.Reply(reply);
+        room.Enter(request.client);
+    }
 
     /// Applies either game's relay of the host's seat list.
     template <class Input>

@@ -1,6 +1,7 @@
 #include "qzserver/rooms/Gateway.h"
 
 #include "protocol/common/common.pb.h"
+#include "qzserver/billiards/BilliardsGame.h"
 #include "qzserver/ludo/LudoGame.h"
 
 #include <fmt/format.h>
@@ -11,6 +12,7 @@ namespace QZServer
 Gateway::Gateway(World& world) : _world(world)
 {
     _games[PbBase::Ludo] = std::make_unique<LudoGame>(world);
+    _games[PbBase::Billiards] = std::make_unique<BilliardsGame>(world);
 }
 
 Game& Gateway::GetGame(GameKind kind) const

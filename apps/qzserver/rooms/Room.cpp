@@ -71,7 +71,8 @@ std::vector<Client*> Room::Audience() const
 
 void Room::Enter(Client& client)
 {
-    Member& member = _members[client.userId] = {.hosted = client.hosted};
+    const bool returning = IsMember(client.userId);
+    Member& member = _members[client.userId] = {.hosted = client.hosted, .returning = returning};
     Reseat(_seats);
     member.client = &client;
     _botStartsAt = std::max(_botStartsAt, _world.now + BotStartDelay);

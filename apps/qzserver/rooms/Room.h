@@ -13,6 +13,7 @@ namespace QZServer
 enum class Refusal
 {
     None,
+    NotInRoom,
     Playing,
     NoSuchSeat,
     SeatTaken,
@@ -82,6 +83,8 @@ protected:
     virtual void OnSeatsChanged() = 0;
     virtual void OnUpdate() = 0;
 
+    /// Whether the member has entered more than once since joining.
+    bool IsReturning(uint32_t userId) const { return _members.at(userId).returning; }
     /// The clients of the members who are present.
     std::vector<Client*> Audience() const;
     /// From 0 to `count` - 1, by the server's seed and this room's id.
@@ -94,6 +97,7 @@ private:
     {
         Client* client = nullptr; ///< Null while offline.
         bool hosted = false;
+        bool returning = false;
         int64_t offlineSince = 0;
     };
 
