@@ -28,7 +28,8 @@ private:
 
 std::unique_ptr<HostRole> MakeHostRole(const Options& options)
 {
-    if (!options.scene.empty())
+    // Under the simulator a scene can start a game, which needs the server.
+    if (!options.scene.empty() && options.host != "simulator")
         return std::make_unique<SceneViewer>(options);
     return std::make_unique<GameRole>(options);
 }

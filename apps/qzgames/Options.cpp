@@ -117,6 +117,7 @@ std::optional<Options> ParseOptions(int count, char** arguments)
         ->check(CLI::IsMember({"standin", "simulator", "none", "control"}))
         ->capture_default_str();
     parser.add_option("--scene", options.scene, "Show this scene (a name or an .xml file) instead of playing");
+    parser.add_option("--panel", options.panel, "Open this panel, such as Ludo::UIRank, once the game is up");
     AddRoomOptions(parser, options);
 
     parser.add_option("--data-dir", options.dataFolder, "The module's private storage")->type_name("DIR");

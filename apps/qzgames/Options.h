@@ -20,6 +20,8 @@ struct Options
     std::string host = "standin";
     /// A scene to look at in place of a game: its name, or its .xml file.
     std::string scene;
+    /// A panel to open once the room or the login screen is up, such as "Ludo::UIRank".
+    std::string panel;
 
     /// The Entry URL of a server elsewhere; empty starts one in this process.
     std::string entry;

@@ -1,9 +1,12 @@
 #include "ludo/Components.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "frame/ui/PanelRegistry.h"
 #include "ludo/room/Entry.h"
 #include "ludo/room/Session.h"
 #include "ludo/room/TestEntry.h"
+#include "ludo/room/rank/UIRank.h"
+#include "ludo/room/standalone/UILoginBK.h"
 
 namespace Ludo
 {
@@ -14,6 +17,10 @@ void RegisterComponents()
     registry.Add<Entry>("LudoEntry");
     registry.Add<TestEntry>("LudoTestEntry");
     Session::Reset();
+
+    auto& panels = Engine::Use<QZFrame::PanelRegistry>();
+    panels.Add<UIRank>();
+    panels.Add<UILoginBK>();
 }
 
 } // namespace Ludo

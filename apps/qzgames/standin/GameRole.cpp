@@ -24,7 +24,7 @@ double SystemMilliseconds()
 
 } // namespace
 
-GameRole::GameRole(const Options& options) : _options(options), _now(SystemMilliseconds()), _entryUrl(options.entry)
+GameRole::GameRole(const Options& options) : _options(options), _isPanelDue(!options.panel.empty()), _now(SystemMilliseconds()), _entryUrl(options.entry)
 {
     if (_entryUrl.empty())
         _entryUrl = _server.emplace(ServerOptions()).EntryUrl();
@@ -43,13 +43,17 @@ std::vector<std::string> GameRole::Settings() const
     settings.push_back("ImageStore=" + _entryUrl.substr(0, _entryUrl.rfind('/')));
     settings.push_back("LocalLan=" + _options.language);
     settings.push_back(_options.assets == "bundles" ? "UseAssetBundles=true" : "UseAssetBundles=false");
+    if (_options.host == "simulator")
+        settings.emplace_back("HostSimulator=true");
     return settings;
 }
 
 void GameRole::Start(Module& module)
 {
     _now = module.Inspect({{"do", "settle"}}).at("time");
-    if (_options.host == "none")
+    if (!_options.scene.empty())
+        module.Inspect({{"do", "scene"}, {"name", _options.scene}, {"group", _options.Game()}});
+    else if (_options.host == "none")
         module.Inspect({{"do", "scene"}, {"name", _options.Game()}});
     else if (_options.host == "simulator")
         module.Inspect({{"do", "simulate"}, {"game", _options.Game()}, {"app", _options.app}});
@@ -66,6 +70,19 @@ void GameRole::BeforeFrame(Module& module, double seconds)
     if (_host)
         for (const std::string& text : _host->Speak())
             module.Deliver(text);
+    if (_isPanelDue)
+        OpenPanelWhenReady(module);
+}
+
+/// Either screen means that the art is loaded and the server connected.
+void GameRole::OpenPanelWhenReady(Module& module)
+{
+    for (const char* screen : {"P_UIRoom(Clone)", "P_UILogin(Clone)"})
+        if (_isPanelDue && !module.Inspect({{"do", "tree"}, {"path", screen}}).at("objects").empty())
+        {
+            _isPanelDue = false;
+            module.Inspect({{"do", "panel"}, {"name", _options.panel}});
+        }
 }
 
 /// The sockets are real, but no stepped time passes while bytes are on their way. However loaded the machine is, each
@@ -103,6 +120,8 @@ Json GameRole::ControlServer(const Json& request)
         throw std::runtime_error("With --entry there is no server in this process");
     if (request.value("drop", false))
         _server->DropConnections();
+    for (const Json& row : request.value("scores", Json::array()))
+        _server->AddScore(Kind(), row.at(0), row.at(1));
 
     QZServer::Wallet wallet = _server->GetWallet(_options.user);
     wallet = {request.value("diamonds", wallet.diamonds), request.value("goldBeans", wallet.goldBeans)};

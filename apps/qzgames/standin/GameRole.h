@@ -28,9 +28,11 @@ private:
     std::optional<QZServer::Wallet> Wallet() const;
     void SeatForWatcher(const std::vector<uint32_t>& seats);
     void SettleTraffic(Module& module);
+    void OpenPanelWhenReady(Module& module);
     nlohmann::json ControlServer(const nlohmann::json& request);
 
     const Options& _options;
+    bool _isPanelDue;
     /// The module's calendar time, in milliseconds since 1970.
     double _now = 0;
     std::optional<QZServer::Server> _server;

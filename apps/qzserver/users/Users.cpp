@@ -91,6 +91,8 @@ Profile Users::GetProfile(uint32_t userId, const std::string& baseUrl) const
     const std::lock_guard lock(_mutex);
     if (const auto found = _nickNames.find(userId); found != _nickNames.end())
         profile.name = found->second;
+    else if (userId == DebugUserId && !_options.debugAccount.empty())
+        profile.name = _options.debugAccount;
     return profile;
 }
 

@@ -91,6 +91,13 @@ void LineLayout::Arrange(const Rect& block)
     }
 }
 
+void Grid::SetCells(Vec2 size, Vec2 spacing)
+{
+    _cell = size;
+    _spacing = spacing;
+    OnChildrenChanged();
+}
+
 void Grid::Configure(const Attributes& attributes)
 {
     Layout::Configure(attributes);

@@ -72,6 +72,9 @@ class Grid : public Layout
 {
 public:
     Grid() : Layout({0, 1}) {}
+
+    /// The width of a cell and its spacing must add up to more than 0.
+    void SetCells(Vec2 size, Vec2 spacing);
     void Configure(const Attributes& attributes) override;
 
 protected:

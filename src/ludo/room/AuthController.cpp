@@ -1,8 +1,11 @@
 #include "ludo/room/AuthController.h"
 
+#include "frame/QZEntry.h"
 #include "frame/entry/GameSession.h"
+#include "frame/ui/UIMgr.h"
 #include "ludo/room/RoomController.h"
 #include "ludo/room/Session.h"
+#include "ludo/room/standalone/UICreateOrJoinRoom.h"
 #include "protocol/common/enum.pb.h"
 
 namespace Ludo
@@ -14,6 +17,8 @@ Engine::Task<> AuthController::ProcessAuth(bool isRelink)
         QZFrame::AuthRequest::Of<Session>(PbBase::Ludo, isRelink, RoomController::HasRecordEnterRoom));
     if (outcome == QZFrame::AuthOutcome::EnterRoom)
         RoomController::SendEnterRoom(Session::RoomId);
+    else if (outcome == QZFrame::AuthOutcome::ChooseRoom)
+        QZFrame::QZEntry::UI->OpenUI<UICreateOrJoinRoom>();
 }
 
 } // namespace Ludo

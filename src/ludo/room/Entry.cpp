@@ -2,10 +2,13 @@
 
 #include "frame/QZEntry.h"
 #include "frame/dialogs/QZLoading.h"
+#include "frame/ui/UIMgr.h"
 #include "ludo/game/GameController.h"
 #include "ludo/room/AuthController.h"
 #include "ludo/room/RoomController.h"
 #include "ludo/room/Session.h"
+#include "ludo/room/shop/ShopController.h"
+#include "ludo/room/standalone/UILogin.h"
 
 namespace Ludo
 {
@@ -20,12 +23,14 @@ void Entry::OnInit()
 void Entry::InitControl()
 {
     RoomController::Init();
+    ShopController::Init();
     GameController::Init();
 }
 
 void Entry::OffControl()
 {
     RoomController::Dispose();
+    ShopController::Dispose();
     GameController::Dispose();
 }
 
@@ -49,11 +54,14 @@ void Entry::OnTcpConnected()
         return;
     }
     QZFrame::QZLoading::Close();
+    QZFrame::QZEntry::UI->OpenUI<UILogin>();
 }
 
 void Entry::OnRelinkConnect()
 {
-    AuthController::ProcessAuth(true);
+    // On the login screen there is nobody to authenticate yet.
+    if (QZFrame::QZEntry::IsFlutter() || !Session::Token.empty())
+        AuthController::ProcessAuth(true);
 }
 
 void Entry::OnDispose()

@@ -13,7 +13,7 @@
 #include "frame/ui/UIMgr.h"
 #include "protocol/common/common.pb.h"
 #include "protocol/common/http.pb.h"
-#include "room/Accounts.h"
+#include "room/standalone/Accounts.h"
 
 namespace Billiards
 {
@@ -39,9 +39,7 @@ Engine::Task<> UILogin::OnClickBtnLogin()
 {
     const auto login = co_await QZFrame::Accounts::Login(At<InputField>("InputName").GetText(),
                                                          At<InputField>("InputPassword").GetText());
-    Session::Token = login.token();
-    Session::User.userId = login.userid();
-    Session::User.nickName = login.nickname();
+    QZFrame::Accounts::CopyLogin<Session>(login);
     if (login.errcode() != PbBase::OK)
         co_return;
 

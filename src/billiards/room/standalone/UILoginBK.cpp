@@ -1,41 +1,24 @@
 #include "billiards/room/standalone/UILoginBK.h"
 
+#include "billiards/room/Entry.h"
+#include "billiards/room/Session.h"
 #include "billiards/room/standalone/CreateOrJoinRoomController.h"
 #include "frame/QZEntry.h"
 #include "frame/ui/UIMgr.h"
-#include "net/tcp/NanoTcp.h"
 #include "protocol/common/http.pb.h"
-#include "room/Accounts.h"
 
 namespace Billiards
 {
 
-using QZFrame::QZEntry;
-
-void UILoginBK::Init()
+void UILoginBK::OnLoginAnswered(const PbBase::RespLogin& login)
 {
-    Engine::Object& item = At("Root/Bg/content/item");
-    item.SetActive(false);
-    for (const QZFrame::DebugUserInfo& user : QZFrame::DebugUserData::UserInfos())
+    // With nobody logged in, the server would refuse everything that the lobby asks.
+    if (Session::Token.empty() && login.errcode() == PbBase::OK)
     {
-        Engine::Object& row = item.Clone(item.Parent());
-        row.SetActive(true);
-        row.Add<UILoginItem>(user);
+        QZFrame::Accounts::CopyLogin<Session>(login);
+        AuthController::ProcessAuth(false);
     }
-}
-
-void UILoginItem::OnCreate()
-{
-    SetText("name", _userInfo.NickName);
-    OnClick("", &UILoginItem::OnRowClick);
-}
-
-Engine::Task<> UILoginItem::OnRowClick()
-{
-    if (!QZEntry::Tcp->IsConnect())
-        co_return QZEntry::Tcp->ReConnect();
-    co_await QZFrame::Accounts::LoginForDebugging();
-    QZEntry::UI->CloseUI<UILoginBK>();
+    QZFrame::QZEntry::UI->CloseUI<UILoginBK>();
     CreateOrJoinRoomController::Instance().OpenUI();
 }
 

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "engine/task/Task.h"
-#include "frame/ui/UIBase.h"
+#include "room/standalone/RegisterForm.h"
 
 namespace Billiards
 {
 
-class UIRegister : public QZFrame::UIBase
+class UIRegister : public QZFrame::RegisterForm
 {
 protected:
-    void OnCreate() override;
-
-private:
-    Engine::Task<> OnClickBtnRegister();
-    void OnClickBtnLogin();
+    void OnClickBtnLogin() override;
 };
 
 } // namespace Billiards

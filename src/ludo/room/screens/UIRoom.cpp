@@ -1,5 +1,6 @@
 #include "ludo/room/screens/UIRoom.h"
 
+#include "engine/task/Wait.h"
 #include "frame/QZEntry.h"
 #include "frame/dialogs/QZMessageBox.h"
 #include "frame/event/EventMgr.h"
@@ -14,6 +15,8 @@
 #include "ludo/game/screens/UIToast.h"
 #include "ludo/room/RoomController.h"
 #include "ludo/room/screens/UIWait.h"
+#include "ludo/room/shop/ShopController.h"
+#include "ludo/room/shop/UIGameShop.h"
 #include "room/MicButtons.h"
 
 namespace Ludo
@@ -71,6 +74,7 @@ void UIRoom::InitEvent()
     OnClick(InBar("JoinBtn"), &JoinClickHandler);
     OnClick(InBar("MicBtn"), &MicClickHandler);
     OnClick(InBar("UnMicBtn"), &UnMicClickHandler);
+    OnClick(InBar("ShopBtn"), &UIRoom::ShopClickHandler);
     OnClick(InBar("GiftBtn"), &Host::OpenGiftPanel);
     OnClick(InBar("ChatArea/EmojiBtn"), &Host::OpenEmojiPanel);
     OnClick(InBar("ChatArea/ChatBtn"), &Host::OpenChatPanel);
@@ -153,6 +157,19 @@ void UIRoom::UnMicClickHandler()
 {
     QZLog::LogOrange("UnMicClick");
     RoomController::OpenMic(1);
+}
+
+Engine::Task<> UIRoom::ShopClickHandler()
+{
+    constexpr float SecondsForTheHost = 0.15f; // To hide its layer and to send the balances.
+
+    if (!co_await ShopController::SendReqSkins())
+        co_return;
+    Host::SwitchFlutterLayer(false);
+    Host::GetUserInfo();
+    co_await Engine::Delay(SecondsForTheHost);
+    if (!GetObject().IsDoomed())
+        QZEntry::UI->OpenUI<UIGameShop>(QZFrame::UILayerType::Center);
 }
 
 void UIRoom::QuitClickHandler()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/task/Task.h"
 #include "frame/ui/UIBase.h"
 
 namespace Ludo
@@ -30,6 +31,7 @@ private:
     static void JoinClickHandler();
     static void MicClickHandler();
     static void UnMicClickHandler();
+    Engine::Task<> ShopClickHandler();
 
     Engine::Ref<Engine::Object> _bottomTransform;
     Engine::Ref<Engine::Object> _startBtn;

@@ -1,4 +1,4 @@
-#include "room/DebugUserData.h"
+#include "room/standalone/DebugUserData.h"
 
 #include "engine/core/Parse.h"
 #include "engine/platform/Settings.h"

@@ -1,4 +1,4 @@
-#include "room/Accounts.h"
+#include "room/standalone/Accounts.h"
 
 #include "engine/platform/Settings.h"
 #include "frame/QZEntry.h"

@@ -20,4 +20,13 @@ Engine::Task<PbBase::RespLogin> LoginForDebugging();
 /// The nickname is the account followed by "Name".
 Engine::Task<PbBase::RespRegister> Register(const std::string& account, const std::string& password);
 
+/// Into a game's session. A refusal's values are empty.
+template <class Session>
+void CopyLogin(const std::same_as<PbBase::RespLogin> auto& login)
+{
+    Session::Token = login.token();
+    Session::User.userId = login.userid();
+    Session::User.nickName = login.nickname();
+}
+
 } // namespace QZFrame::Accounts

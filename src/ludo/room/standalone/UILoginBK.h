@@ -1,0 +1,17 @@
+#pragma once
+
+#include "room/standalone/QuickLogin.h"
+
+namespace Ludo
+{
+
+using QZFrame::UILoginItem;
+
+/// Nothing in the game opens it.
+class UILoginBK : public QZFrame::QuickLoginList
+{
+public:
+    void OnLoginAnswered(const PbBase::RespLogin& login) override;
+};
+
+} // namespace Ludo
