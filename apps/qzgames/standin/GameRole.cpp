@@ -24,7 +24,8 @@ double SystemMilliseconds()
 
 } // namespace
 
-GameRole::GameRole(const Options& options) : _options(options), _isPanelDue(!options.panel.empty()), _now(SystemMilliseconds()), _entryUrl(options.entry)
+GameRole::GameRole(const Options& options)
+    : _options(options), _isPanelDue(!options.panel.empty()), _now(SystemMilliseconds()), _entryUrl(options.entry)
 {
     if (_entryUrl.empty())
         _entryUrl = _server.emplace(ServerOptions()).EntryUrl();

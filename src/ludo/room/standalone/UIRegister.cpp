@@ -1,8 +1,8 @@
 #include "ludo/room/standalone/UIRegister.h"
 
-#include "ludo/room/standalone/UILogin.h"
 #include "frame/QZEntry.h"
 #include "frame/ui/UIMgr.h"
+#include "ludo/room/standalone/UILogin.h"
 
 namespace Ludo
 {
