@@ -61,7 +61,7 @@ TEST(LudoMatch, AWholeMatchOfFourIsDrawnInFewCalls)
 
     // With our own pieces marked, and held points on the panel.
     while (user.AwaitOwnTurn() && user.Room().at("operation") == "Roll")
-        user.Answer();
+        user.Play(1);
     ASSERT_TRUE(client.IsShown("FlickerImage"));
     const TempFolder pictures;
     client.Screenshot(pictures.Path() / "board.png");
@@ -114,15 +114,15 @@ void ExpectReportsToMatchScreen(Driver& client, LudoPlayer& user, const std::vec
 
 TEST_P(LudoViewpoint, TheBoardFollowsTheServerAcrossAPause)
 {
-    // The first piece of most colours has the track's wrap before it, and every piece its home column.
+    // One piece goes all the way from its base.
     Driver client({"ludo", "--seed", "4", "--seats", GetParam().seats, "--size", GetParam().screen, "--ludo-start",
-                   "10,36,48,56"});
+                   "-1,48,56,56"});
     LudoPlayer user(client);
     user.StartMatch();
     ASSERT_TRUE(user.AwaitPrompt());
     client.Step(60);
     ExpectReportsToMatchScreen(client, user, GetParam().heads);
-    user.Play(9);
+    user.Play(20);
 
     // Long enough for our turn to run out, and for the others to play on.
     const Json before = user.Room().at("players");

@@ -1,6 +1,5 @@
 #include "system/LudoPlayer.h"
 
-#include <complex>
 #include <cstring>
 #include <map>
 
@@ -14,11 +13,11 @@ using Json = nlohmann::json;
 using Point = std::complex<double>;
 
 constexpr double CellPitch = 47;
-constexpr double BoardWidth = 746;
+constexpr double BaseOffset = 211.5;
 
-Point CentreOf(const Json& object)
+Point WorldOf(const Json& object)
 {
-    return {object.at("centre").at(0), object.at("centre").at(1)};
+    return {object.at("world").at(0), object.at("world").at(1)};
 }
 
 Point Turned(Point point, int quarters)
@@ -39,7 +38,7 @@ Spot SpotOf(int playerId, const Json& piece)
     constexpr double stackReach = 26;
     const int cell = piece.at("cell");
     if (piece.at("type") == "BornArea")
-        return {Turned({-211.5, -211.5}, 1 - playerId), 70, 71.5};
+        return {Turned({-BaseOffset, -BaseOffset}, 1 - playerId), 70, 71.5};
     if (piece.at("type") == "Special" && cell == 5)
         return {Turned({0, -35}, 1 - playerId), 0, 41};
     if (piece.at("type") == "Special")
@@ -60,16 +59,19 @@ bool IsPrompt(const Json& room)
 
 Json LudoPlayer::Room()
 {
-    const Json room = _driver.Request({{"do", "server"}}).at("room");
-    return room.is_null() ? Json::object() : room;
+    Json room = std::move(_driver.Request({{"do", "server"}}).at("room"));
+    return room.is_null() ? Json::object() : std::move(room);
 }
 
-int LudoPlayer::PlayerId()
+int LudoPlayer::PlayerIdIn(const Json& room) const
 {
-    for (const Json& player : Room().value("players", Json::array()))
+    if (room.contains("players"))
     {
-        if (player.at("userId") == _userId)
-            return player.at("playerId");
+        for (const Json& player : room.at("players"))
+        {
+            if (player.at("userId") == _userId)
+                return player.at("playerId");
+        }
     }
     return 0;
 }
@@ -84,24 +86,28 @@ void LudoPlayer::StartMatch()
     Require(_driver.StepUntil(isOnBoard), "the board");
 }
 
-bool LudoPlayer::AwaitPrompt()
+Json LudoPlayer::NextPrompt()
 {
-    Json room;
-    const auto isDue = [&] {
-        room = Room();
-        return IsPrompt(room) || room.value("state", "GsSettle") == "GsSettle";
-    };
-    Require(_driver.StepUntil(isDue), "the next turn");
-    return IsPrompt(room);
+    for (;;)
+    {
+        Json room = Room();
+        if (IsPrompt(room))
+            return room;
+        if (room.value("state", "GsSettle") == "GsSettle")
+            return nullptr;
+        // Every other phase ends by the clock. Asking costs more than a frame does, so go straight there.
+        const int left = room.at("millisecondsLeft");
+        Require(left >= 0, "the server to move on from " + room.at("operation").dump());
+        _driver.Step(left * 60 / 1000 + 2);
+    }
 }
 
 bool LudoPlayer::AwaitOwnTurn()
 {
-    while (AwaitPrompt())
+    for (Json room; !(room = NextPrompt()).is_null(); Answer(room))
     {
-        if (Room().at("turn") == PlayerId())
+        if (room.at("turn") == PlayerIdIn(room))
             return true;
-        Play(1);
     }
     return false;
 }
@@ -117,36 +123,38 @@ void LudoPlayer::AwaitReturn()
     Require(_driver.StepUntilGone("State/Auto", 5), "the end of auto play");
 }
 
-void LudoPlayer::Answer()
+void LudoPlayer::Answer(const Json& room)
 {
-    const Json room = Room();
-    const bool isOurs = room.at("turn") == PlayerId();
-    if (isOurs && room.at("operation") == "Roll")
+    if (const auto agrees = BoardAgreesWith(room); !agrees)
+        Require(false, std::string("the board to agree with the server: ") + agrees.message());
+
+    if (room.at("turn") != PlayerIdIn(room))
+    {
+        // A bot takes about this long.
+        _driver.Step(20);
+    }
+    else if (room.at("operation") == "Roll")
     {
         Roll();
+        _driver.Step(2);
     }
-    else if (isOurs)
+    else
     {
         // Taking turns among the choices spreads our pieces over the board.
         TapMarkedPiece(_choices++);
+        _driver.Step(12);
         if (const Json points = FindAll("P_Game_SelectPoint(Clone)"); !points.empty())
-        {
-            _driver.Step(12);
-            TapAt(FindAll("P_Game_SelectPoint(Clone)").at(_choices % points.size()));
-        }
+            TapAt(points.at(_choices % points.size()));
     }
     // Too soon for a time-out to have done it for us.
-    Require(_driver.StepUntil([this] { return !IsPrompt(Room()); }, 5), "an answer to " + room.dump());
+    if (!_driver.StepUntil([this] { return !IsPrompt(Room()); }, 5))
+        Require(false, "an answer to " + room.dump());
 }
 
 void LudoPlayer::Play(int prompts)
 {
-    for (; prompts > 0 && AwaitPrompt(); --prompts)
-    {
-        const auto agrees = BoardAgreesWithServer();
-        Require(agrees, std::string("the board to agree with the server: ") + agrees.message());
-        Answer();
-    }
+    for (Json room; prompts > 0 && !(room = NextPrompt()).is_null(); --prompts)
+        Answer(room);
 }
 
 void LudoPlayer::Roll()
@@ -157,27 +165,29 @@ void LudoPlayer::Roll()
 void LudoPlayer::TapMarkedPiece(size_t index)
 {
     const Json marks = FindAll("FlickerImage");
-    Require(!marks.empty(), "a marked piece in " + Room().dump());
+    Require(!marks.empty(), "a marked piece");
     TapAt(marks.at(index % marks.size()));
 }
 
-testing::AssertionResult LudoPlayer::BoardAgreesWithServer()
+testing::AssertionResult LudoPlayer::BoardAgreesWith(const Json& room)
 {
-    const Json board = _driver.Find("Widget/BoardBg");
-    const double pixelsPerUnit = board.at("rect").at(2).get<double>() / BoardWidth;
-    const int quarters = std::max(PlayerId() - 1, 0);
-
-    // Each piece has one icon, whose sprite's name tells its colour.
-    const Json pieces = FindAll("P_Game_Chess(Clone)");
-    const Json icons = FindAll("ChessIcon");
-    std::multimap<int, Point> shown;
-    for (size_t i = 0; i < pieces.size(); ++i)
+    if (!_board)
     {
-        const int playerId = icons.at(i).at("sprite").get<std::string>().at(std::strlen("ChessSkin")) - '0';
-        shown.emplace(playerId, Turned((CentreOf(pieces[i]) - CentreOf(board)) / pixelsPerUnit, -quarters));
+        // Whatever the screen's shape and whoever looks, two bases are this far apart.
+        const Point first = WorldOf(_driver.Find("Tarmac1"));
+        _board = {WorldOf(_driver.Find("Widget/BoardBg")),
+                  2 * BaseOffset / std::abs(WorldOf(_driver.Find("Tarmac2")) - first)};
+    }
+    const int quarters = std::max(PlayerIdIn(room) - 1, 0);
+
+    // A piece's sprite tells its colour.
+    std::multimap<int, Point> shown;
+    for (const Json& icon : FindAll("ChessIcon"))
+    {
+        const int playerId = icon.at("sprite").get<std::string>().at(std::strlen("ChessSkin")) - '0';
+        shown.emplace(playerId, Turned((WorldOf(icon) - _board->centre) * _board->unitsPerWorldUnit, -quarters));
     }
 
-    const Json room = Room();
     for (const Json& player : room.at("players"))
     {
         const int playerId = player.at("playerId");
@@ -199,15 +209,15 @@ testing::AssertionResult LudoPlayer::BoardAgreesWithServer()
 
 Json LudoPlayer::FindAll(const std::string& path)
 {
-    return _driver.Request({{"do", "tree"}, {"path", path}}).at("objects");
+    return std::move(_driver.Request({{"do", "tree"}, {"path", path}}).at("objects"));
 }
 
 void LudoPlayer::TapAt(const Json& object)
 {
-    const Point centre = CentreOf(object);
+    const Json& centre = object.at("centre");
     for (const char* phase : {"down", "up"})
     {
-        _driver.Pointer(phase, centre.real(), centre.imag());
+        _driver.Pointer(phase, centre.at(0), centre.at(1));
         _driver.Step();
     }
 }

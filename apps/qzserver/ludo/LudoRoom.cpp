@@ -169,6 +169,7 @@ nlohmann::json LudoRoom::Describe() const
     room["state"] = LudoEnumGameState_Name(info.state());
     room["operation"] = LudoEnumOperationType_Name(info.operation());
     room["turn"] = info.masterpid();
+    room["millisecondsLeft"] = _table->phaseEnd - _world.now;
     room["points"] = _table->match.points;
     for (const LudoPlayerInfo& player : info.ludoplayerinfolist())
         room["players"].push_back(DescribePlayer(player));

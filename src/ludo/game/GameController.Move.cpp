@@ -7,6 +7,7 @@
 #include "frame/event/EventMgr.h"
 #include "frame/log/QZLog.h"
 #include "host/VexaQuitType.h"
+#include "ludo/game/model/ChessPath.h"
 #include "protocol/ludo/ludoMessage.pb.h"
 
 namespace Ludo
@@ -53,6 +54,16 @@ std::vector<ChessMoveInfo> ResolveBackMoves(LudoPlayerInfo& player, const Pb::Lu
     return moves;
 }
 
+/// The push does not list the points that are left, but the panels show them as soon as the walk ends.
+void SpendPoint(std::vector<uint32_t>& held, const ChessMoveInfo& move)
+{
+    const size_t point = move.beforeInfo.IsIn(Pb::Ludo::BornArea)
+                             ? GameConfigData::MaxPoint
+                             : GetChessPath(*move.beforeInfo.cell, *move.nowInfo.cell, move.playerId).size();
+    if (const auto spent = std::ranges::find(held, point); spent != held.end())
+        held.erase(spent);
+}
+
 } // namespace
 
 void GameController::OnSyncSelectMoveResult(const Pb::Ludo::LudoSyncChessMoveResult& msg)
@@ -71,6 +82,8 @@ void GameController::OnSyncSelectMoveResult(const Pb::Ludo::LudoSyncChessMoveRes
         gameInfo.tickRecordPlayerId = mover->playerId;
         if (!msg.playerinfo().ludochesslist().empty())
             result->moveInfo = ResolveMoveMsg(*mover, msg.playerinfo().ludochesslist(0));
+        if (result->moveInfo)
+            SpendPoint(gameInfo.pointList, *result->moveInfo);
     }
 
     gameInfo.needCheckTick = victim != nullptr;

@@ -43,6 +43,15 @@ TEST_F(LudoController, KeepsWhatAPushLeavesOut)
     EXPECT_EQ(game.pointList, Points{});
 }
 
+TEST_F(LudoController, AMoveSpendsOneOfTheHeldPoints)
+{
+    Snapshot("PointList: [6, 6, 3] " + Player(1, Piece(1, "Normal", 49)) + Player(2));
+    Move(Ids(1) + Piece(2, "Normal", 0));
+    EXPECT_EQ(game.pointList, (Points{6, 3}));
+    Move(Ids(1) + Piece(1, "Special", 1));
+    EXPECT_EQ(game.pointList, Points{6});
+}
+
 TEST_F(LudoController, SkipsPlayersPiecesAndCellsThatTheBoardDoesNotHave)
 {
     Snapshot(Player(1, Piece(0, "Normal", 3) + Piece(5, "Special", 5) + Piece(2, "Normal", 20)) + Player(0) +

@@ -138,13 +138,24 @@ TEST_F(LudoScreens, TheArrivalEffectDoesNotDrift)
 TEST_F(LudoScreens, ARestartedRingRunsForItsNewTime)
 {
     Snapshot(Player(1) + Player(2));
-    AskToRoll(2, 1);
-    Step(30);
     AskToRoll(2, 10);
     Step(60);
     AskToRoll(2, 1);
     Step(90);
     EXPECT_EQ(Widget("PlayerLayout/Player1/Widget/Head/TimeBar").Require<Engine::Image>().FillAmount(), 0);
+}
+
+TEST_F(LudoScreens, AThrowThatIsCutShortDoesNotTumbleOnAtTheNextTurn)
+{
+    Snapshot(Player(1) + Player(2));
+    AskToRoll(2);
+    Step();
+    Push(&GameController::OnSyncRollResult, "GameInfo { MasterPId: 2 Point { value: 3 } PointList: [3] }");
+    Step(10);
+    EXPECT_TRUE(FindActive("Player1/Widget/Roll/DiceMc"));
+    AskToRoll(1);
+    AskToRoll(2);
+    EXPECT_FALSE(FindActive("Player1/Widget/Roll/DiceMc"));
 }
 
 TEST_F(LudoScreens, ThePointPopupIsRebuiltForEachRequestAndStaysOnScreen)

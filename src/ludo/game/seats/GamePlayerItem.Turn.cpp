@@ -151,8 +151,11 @@ void GamePlayerItem::OnDiceAnimationEndHandler(const GameMovieArgs& movieArgs)
 
 void GamePlayerItem::OnChessMoveStartHandler(const MoveResult& moveResult)
 {
-    if (moveResult && HasTurn())
-        animationComponent->StopTipHeadAmountMovie();
+    if (!moveResult || !HasTurn())
+        return;
+    animationComponent->StopTipHeadAmountMovie();
+    // A spent point cannot be thrown again.
+    animationComponent->StopTipRerollAmountMovie();
 }
 
 void GamePlayerItem::OnChessMoveEndHandler()
