@@ -3,7 +3,10 @@
 #include "billiards/game/Components.h"
 #include "billiards/room/Entry.h"
 #include "billiards/room/Session.h"
+#include "billiards/room/screens/UIResult.h"
+#include "billiards/room/standalone/UILoginBK.h"
 #include "engine/content/ComponentRegistry.h"
+#include "frame/ui/PanelRegistry.h"
 
 namespace Billiards
 {
@@ -13,6 +16,8 @@ void RegisterComponents()
     Session::Reset();
     RegisterGameComponents();
     Engine::Use<Engine::ComponentRegistry>().Add<Entry>("BilliardsEntry");
+    Engine::Use<QZFrame::PanelRegistry>().Add<UIResult>();
+    Engine::Use<QZFrame::PanelRegistry>().Add<UILoginBK>();
 }
 
 } // namespace Billiards

@@ -17,7 +17,6 @@ namespace
 
 // In milliseconds.
 constexpr int64_t RackTime = 30'000;
-constexpr int64_t ResultTime = 5'000;
 constexpr int64_t LongestAbsence = 120'000;
 
 } // namespace
@@ -33,8 +32,6 @@ void BilliardsRoom::StartMatch()
     const auto breaker = std::ranges::find_if(Seats(), [this](uint32_t userId) { return IsPresent(userId); });
     if (breaker == Seats().end())
         return;
-    if (_resultEnds)
-        OnSeatsChanged();
 
     Billiards::Table& table = _table.emplace();
     for (size_t seat = 0; seat < Billiards::Players; ++seat)
@@ -63,8 +60,12 @@ void BilliardsRoom::EndMatch(size_t winner)
         _scores.Add(row.userid(), row.score());
     _world.Log(fmt::format("User {} wins the Billiards match in room {}", push.result(0).userid(), Id()));
     Broadcast(Command::Billiard_Sync_Game_Result, push);
+
+    // Clients would take the groups into the next match. At this step the push leaves their screens alone.
+    const bool hadGroups = _table->match.groups[winner] != BallType::None;
     ClearTable();
-    _resultEnds = _world.now + ResultTime;
+    if (hadGroups)
+        Broadcast(Command::Billiard_Sync_Room_Info, RoomInfo(GameStepEnd));
 }
 
 void BilliardsRoom::ClearTable()
@@ -107,14 +108,11 @@ void BilliardsRoom::OnLeft(uint32_t userId)
 
 void BilliardsRoom::OnSeatsChanged()
 {
-    _resultEnds.reset();
     Broadcast(Command::Billiard_Sync_Room_Info, RoomInfo(CurrentStep()));
 }
 
 void BilliardsRoom::OnUpdate()
 {
-    if (_resultEnds && _world.now >= *_resultEnds)
-        OnSeatsChanged();
     if (!_table)
         return;
 
@@ -156,7 +154,7 @@ SyncRoomInfo BilliardsRoom::RoomInfo(Billiards::Step step) const
         info.set_pos(seat);
         info.set_isready(true);
         info.set_isstarter(userId == Starter());
-        if (step != GameStepDefalut)
+        if (_table && step != GameStepDefalut)
             info.set_ballcolortype(_table->match.groups[seat]);
     }
     return push;

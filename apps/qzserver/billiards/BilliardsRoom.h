@@ -58,8 +58,7 @@ private:
 
     Leaderboard& _scores;
     std::optional<Billiards::Table> _table;
-    std::optional<int64_t> _resultEnds; ///< Until then the clients show the last match, with its groups.
-    std::set<uint32_t> _missedEnd;      ///< Members who were offline when a table was cleared, and so still show it.
+    std::set<uint32_t> _missedEnd; ///< Members who were offline when a table was cleared, and so still show it.
 };
 
 } // namespace QZServer
