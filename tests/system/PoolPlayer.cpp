@@ -79,9 +79,9 @@ PoolPlayer::PoolPlayer(Driver& client, int seat) : _client(client), _name("Playe
 PoolPlayer::Table PoolPlayer::TableOf(Driver& client)
 {
     Table table;
-    for (const auto& object : client.Tree())
-        if (object["path"].get<std::string>().ends_with("/Ball(Clone)/BallScale/Sphere"))
-            table[NumberIn(object["sprite"])] = {object["world"][0].get<float>(), object["world"][1].get<float>()};
+    const auto spheres = client.Request({{"do", "tree"}, {"path", "Ball(Clone)/BallScale/Sphere"}});
+    for (const auto& object : spheres.at("objects"))
+        table[NumberIn(object["sprite"])] = {object["world"][0].get<float>(), object["world"][1].get<float>()};
     return table;
 }
 

@@ -39,8 +39,12 @@ TEST_F(AimTest, ADragSendsTheBallAwayFromTheFinger)
     EXPECT_LT(Engine::Distance(GhostPlace(), {0, -3.225f}), 1e-3);
     EXPECT_FALSE(FindActive("ReflectedLine"));
 
-    MoveTo({-1, -1});
-    Release({-1, -1});
+    MoveTo({1, -1});
+    Release({1, -1});
+    EXPECT_NEAR(CueAngle(), 225, 0.01);
+
+    Press({-2.2f, -2.2f}); // On the rail, where the cue lies.
+    Release({-2.2f, -2.2f});
     EXPECT_NEAR(CueAngle(), 135, 0.01);
 
     RoomController::Instance().CurChatType = EnumChatType::Multiple;

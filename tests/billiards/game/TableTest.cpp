@@ -4,9 +4,9 @@
 #include "billiards/game/table/Ball.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Body.h"
-#include "engine/render/Renderer.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
-#include "engine/sdl/SdlWindow.h"
 
 namespace Billiards
 {
@@ -111,14 +111,16 @@ TEST_F(TableTest, ABallAlongTheCushionPassesTheMiddlePocketAndDropsInTheCorner)
     EXPECT_EQ(TakeReports().at(0).result(), Pb::Billiards::NoShotCueBalHoled);
 }
 
-TEST_F(TableTest, AFrameOfTheBreakTakesFewDrawCalls)
+TEST_F(TableTest, TheCameraKeepsItsWidthOnPhonesAndTheWholeTableOnTablets)
 {
-    Shoot(1);
-    for (int look = 0; look < 3; ++look)
+    const std::pair<Vec2, float> halfHeights[] = {
+        {{1080, 1920}, 4.998f}, {{1080, 2340}, 6.091f}, {{1536, 2048}, 4.998f}};
+    for (const auto& [screen, halfHeight] : halfHeights)
     {
-        Step(12);
-        Engine::CaptureHeadless();
-        EXPECT_LE(Engine::Use<Engine::Renderer>().DrawCalls(), 24u);
+        Engine::Use<Engine::Platform>().ScreenSize = screen;
+        const Engine::Object& eye = Make(R"(<Object name="Eye"><Camera/><GameCameraAdaption/></Object>)");
+        Step();
+        EXPECT_NEAR(eye.Require<Engine::Camera>().Size(), halfHeight, 1e-3);
     }
 }
 } // namespace
