@@ -187,7 +187,7 @@ TEST_F(LudoTurn, AQuittersPiecesFlyHomeAndTheRestPlayOn)
 
     // It happens while we are choosing, which we can still do afterwards.
     other->Host(R"({"name":"SyncQuitRoom","data":{}})");
-    other->Step(1);
+    other->Step(2);
     ASSERT_TRUE(client->StepUntilShown("Player1/Widget/Head/State/QuitIcon", 10));
     client->Step(60);
     EXPECT_EQ(user->Room().at("players")[1].at("pieces")[0].at("type"), "BornArea");

@@ -73,6 +73,32 @@ TEST_F(LudoScreens, AMatchThatStartsInTheFrameInWhichTheLastEndedSurvivesItsClea
     EXPECT_TRUE(StandsAt(1, 1, Vec2(-1, -6) * 47.0f));
 }
 
+TEST_F(LudoScreens, PiecesKeepToTheirCellsWhenTheScreenChangesShape)
+{
+    Snapshot(Player(1, Piece(1, "Normal", 0)) + Player(2));
+    Step();
+    runtime->Resize({600, 1500});
+    Step(2);
+    Move(Ids(1) + Piece(1, "Normal", 2));
+    Step(30);
+    EXPECT_TRUE(StandsAt(1, 1, Vec2(-1, -4) * 47.0f));
+    EXPECT_TRUE(StandsAt(2, 2, {-161.5f, 261.5f}));
+}
+
+TEST_F(LudoScreens, AMatchThatBeganWhileWeWereAwayKeepsNothingOfTheLast)
+{
+    Snapshot(Player(1) + Player(2) + Player(3));
+    Step();
+    QZEntry::Event->Emit(Flutter::FlutterEvent::SyncSpeakerList, std::vector<int32_t>{102});
+    EXPECT_TRUE(FindActive("Player1/Widget/Head/SpeakAnim"));
+    EXPECT_FALSE(FindActive("Player0/Widget/Head/SpeakAnim"));
+
+    Snapshot(Player(1) + "LudoPlayerInfoList { UserId: 555 PlayerId: 2 " + Piece(1, "Normal", 13) + "}");
+    Step(2);
+    EXPECT_FALSE(FindActive("SpeakAnim") || FindActive("Player2"));
+    EXPECT_EQ(Widget("ChessArea").ChildCount(), 5u);
+}
+
 TEST_F(LudoScreens, OneTapChoosesOnceHoweverOftenTheServerAsked)
 {
     int choices = 0;

@@ -101,9 +101,26 @@ void UIGame::OnStart()
 {
     self = GameController::gameInfo.SelfPlayer();
     RefreshGameView();
+    _boardCorners = QZFrame::GetWorldCorners(_boardBg->GetObject());
 }
 
 void UIGame::OnUpdate()
+{
+    FollowResize();
+    CancelAutoOnTap();
+}
+
+void UIGame::FollowResize()
+{
+    // A screen of another shape moves the board in the world, away from the positions that it registered.
+    const QZFrame::Corners corners = QZFrame::GetWorldCorners(_boardBg->GetObject());
+    if (std::exchange(_boardCorners, corners) == corners || GetObject().IsDoomed())
+        return;
+    ResettleBoard();
+    _chessArea->SyncWithMatch();
+}
+
+void UIGame::CancelAutoOnTap()
 {
     if (!GameController::gameInfo.IsGamePlaying() || !self || !self->auto_)
         return;

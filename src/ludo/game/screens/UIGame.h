@@ -41,8 +41,10 @@ private:
     void InitGameView();
     void InitEvent();
     void RefreshIPXFix();
-    /// Registers every position afresh, after the board has been turned again.
+    /// Registers every position afresh, after the board has been turned or moved.
     void ResettleBoard();
+    void FollowResize();
+    void CancelAutoOnTap();
 
     void OnGameInfoRefresh();
     void OnAutoStateRefresh();
@@ -64,6 +66,7 @@ private:
 
     PlayerPtr self;                  ///< null for a watcher
     std::optional<double> lastClick; ///< real time of the last tap that cancelled auto play
+    QZFrame::Corners _boardCorners;  ///< where the board was when it registered its positions
     Engine::Vec2 _endEffectRest{0};
     uint32_t _matchSerial = 0;
 };
