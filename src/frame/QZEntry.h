@@ -60,6 +60,8 @@ public:
 
     /// Starts an asset update, in place of any that is running. Does nothing with built-in art.
     static void InitAssetBundle(const std::string& url, LanguageType language);
+    /// Ends the update, if one is running, and closes its boxes.
+    static void StopAssetBundle();
 
     /// Tears the frame down. The fields serve the destroy hooks of this frame, and are empty after it.
     static void Shutdown();

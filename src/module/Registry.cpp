@@ -1,5 +1,6 @@
 #include "module/Registry.h"
 
+#include "assets/Components.h"
 #include "billiards/Components.h"
 #include "emoji/Components.h"
 #include "engine/Components.h"
@@ -22,6 +23,7 @@ void RegisterComponents()
     QZFrame::RegisterComponents();
     Flutter::RegisterComponents();
     EM_Emoji::RegisterComponents();
+    QZFrame::AssetBundlesTool::RegisterComponents();
     QZFrame::RegisterEntryComponents();
     Billiards::RegisterComponents();
     Ludo::RegisterComponents();

@@ -9,9 +9,9 @@ namespace Engine
 
 std::shared_ptr<Asset> DecodeAsset(const std::string& file, std::string bytes)
 {
-    if (file.ends_with(".xml"))
+    if (file.ends_with(".xml") || file.ends_with(".vexa"))
         return Template::Parse(bytes, file);
-    if (file.ends_with(".json") || file.ends_with(".txt") || file.ends_with(".bytes"))
+    if (file.ends_with(".json") || file.ends_with(".txt") || file.ends_with(".bytes") || file.ends_with(".asset"))
     {
         auto asset = std::make_shared<TextAsset>();
         asset->Text = std::move(bytes);

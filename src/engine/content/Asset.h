@@ -16,7 +16,7 @@ public:
     std::string Name;
 };
 
-/// A .json, .txt or .bytes file, as it is.
+/// A .json, .txt, .bytes or .asset file, as it is.
 struct TextAsset : Asset
 {
     std::string Text;

@@ -19,6 +19,7 @@ void Content::Open(const std::filesystem::path& folder)
 
 void Content::SelectGroup(const std::string& group)
 {
+    _isGroupHidden = false;
     _builtIn = {_builtIn.back()};
     if (group != CommonGroup)
         _builtIn.insert(_builtIn.begin(), ContentPack::OpenFolder(_folder / group));
@@ -53,9 +54,11 @@ std::shared_ptr<Asset> Content::LoadByName(std::string_view name)
 {
     try
     {
+        const bool hidesGroup = _isGroupHidden && _builtIn.size() > 1;
         for (const auto& pack : Packs())
-            if (auto asset = pack->LoadByName(name))
-                return asset;
+            if (!hidesGroup || pack != _builtIn.front())
+                if (auto asset = pack->LoadByName(name))
+                    return asset;
     }
     catch (const std::exception& failure)
     {

@@ -14,6 +14,8 @@ public:
     void Open(const std::filesystem::path& folder);
     /// Replaces the upper built-in group, and lets go of unused assets.
     void SelectGroup(const std::string& group);
+    /// Until the next group is selected, `Find` passes over this one: its art must come from mounted packs.
+    void HideGroupFromFind() { _isGroupHidden = true; }
 
     void Mount(std::shared_ptr<ContentPack> pack);
     void Unmount(const ContentPack& pack);
@@ -50,6 +52,7 @@ private:
     /// Both topmost first.
     std::vector<std::shared_ptr<ContentPack>> _builtIn;
     std::vector<std::shared_ptr<ContentPack>> _mounted;
+    bool _isGroupHidden = false;
 };
 
 } // namespace Engine

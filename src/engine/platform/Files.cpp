@@ -16,15 +16,29 @@ std::string ReadFile(const std::filesystem::path& file)
 
 void WriteFile(const std::filesystem::path& file, std::string_view bytes)
 {
+    WriteFile(file, [bytes](std::ostream& stream) { stream.write(bytes.data(), std::ssize(bytes)); });
+}
+
+void WriteFile(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write)
+{
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
     const std::filesystem::path aside = file.string() + ".new";
-    std::ofstream stream(aside, std::ios::binary);
-    stream.write(bytes.data(), std::ssize(bytes));
-    stream.close();
-    if (!stream)
-        throw std::runtime_error("Cannot write " + file.string());
-    std::filesystem::rename(aside, file);
+    try
+    {
+        std::ofstream stream(aside, std::ios::binary);
+        write(stream);
+        stream.close();
+        if (!stream)
+            throw std::runtime_error("Cannot write " + file.string());
+        std::filesystem::rename(aside, file);
+    }
+    catch (...)
+    {
+        std::error_code ignored;
+        std::filesystem::remove(aside, ignored);
+        throw;
+    }
 }
 
 } // namespace Engine

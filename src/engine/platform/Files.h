@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -11,5 +13,7 @@ namespace Engine
 std::string ReadFile(const std::filesystem::path& file);
 /// Writes aside and then renames, so that the file is never half written; creates its folder. Throws on failure.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+/// The same with what `write` puts into the stream. If that throws, the old file stays.
+void WriteFile(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write);
 
 } // namespace Engine

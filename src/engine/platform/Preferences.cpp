@@ -15,7 +15,7 @@ namespace
 
 std::filesystem::path StoreFile()
 {
-    return Use<Platform>().DataFolder / "preferences.json";
+    return Use<Platform>().DataFolder / FileName;
 }
 
 nlohmann::json ReadStore()

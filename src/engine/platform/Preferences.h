@@ -7,6 +7,8 @@
 namespace Engine::Preferences
 {
 
+inline constexpr const char* FileName = "preferences.json";
+
 int GetInt(const std::string& key, int fallback);
 void SetInt(const std::string& key, int value);
 std::string GetString(const std::string& key, const std::string& fallback = "");

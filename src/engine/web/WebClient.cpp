@@ -39,6 +39,14 @@ void WebClient::Settle()
     }
 }
 
+bool WebClient::Poll(std::chrono::milliseconds patience)
+{
+    if (_running.empty() || !_thread->WaitForNews(patience))
+        return false;
+    DeliverNews();
+    return true;
+}
+
 void WebClient::OnInput()
 {
     if (!_thread)

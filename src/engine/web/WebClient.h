@@ -2,6 +2,7 @@
 
 #include "engine/core/Services.h"
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,6 +25,9 @@ public:
     /// Blocks until every request has ended, or has been silent for some seconds of real time.
     /// This lets a stepped clock run over real sockets.
     void Settle();
+
+    /// Takes news in between frames, waiting a little for some. False if none came.
+    bool Poll(std::chrono::milliseconds patience);
 
     void OnInput() override;
 

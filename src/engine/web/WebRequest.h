@@ -17,6 +17,8 @@ struct WebOptions
 {
     /// Only http and https addresses are fetched, redirects included.
     std::string url;
+    /// Also lets `url` be a file or ftp address, which then answers 200. Never for an address from another user.
+    bool allowsFiles = false;
     /// The body of a POST. Without one the request is a GET.
     std::optional<std::string> body;
     /// Names and values, for example {"Range", "bytes=100-"}.

@@ -37,12 +37,13 @@ class WebThread::Transfer
 {
 public:
     Transfer(WebThread& thread, Id id, const WebOptions& options)
-        : _thread(thread), _id(id), _bytesLeft(options.maxBytes), _body(options.body.value_or(""))
+        : _thread(thread), _id(id), _bytesLeft(options.maxBytes), _body(options.body.value_or("")),
+          _isFile(options.allowsFiles && (options.url.starts_with("file://") || options.url.starts_with("ftp://")))
     {
         if (!_easy)
             throw std::bad_alloc();
         Set(CURLOPT_URL, options.url.c_str());
-        Set(CURLOPT_PROTOCOLS_STR, Protocols);
+        Set(CURLOPT_PROTOCOLS_STR, _isFile ? "file,ftp" : Protocols);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MaxRedirects);
@@ -103,6 +104,8 @@ private:
 
     int Status() const
     {
+        if (_isFile)
+            return 200;
         long status = 0;
         curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         return static_cast<int>(status);
@@ -127,6 +130,7 @@ private:
     uint64_t _bytesLeft;
     bool _tooLong = false;
     std::string _body;
+    bool _isFile;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), curl_easy_cleanup};
 };

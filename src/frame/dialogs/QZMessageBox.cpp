@@ -48,9 +48,24 @@ QZMessageBox& QZMessageBox::Show(const std::string& title, const std::string& co
 
 void QZMessageBox::CloseAll()
 {
+    const auto& shown = Engine::Use<Boxes>().ListShowed;
+    Close({shown.begin(), shown.end()});
+}
+
+void QZMessageBox::CloseAllOf(const Engine::Owner& owner)
+{
+    std::vector<Engine::Ref<QZMessageBox>> owned;
+    for (const auto& box : Engine::Use<Boxes>().ListShowed)
+        if (box && box->OnComplete.BelongsTo(owner))
+            owned.push_back(box);
+    Close(owned);
+}
+
+void QZMessageBox::Close(const std::vector<Engine::Ref<QZMessageBox>>& shown)
+{
     // Every box is hidden before a waiter runs, for a waiter may show another.
     std::vector<Engine::Promise<bool>> waiters;
-    for (const auto& box : std::exchange(Engine::Use<Boxes>().ListShowed, {}))
+    for (const auto& box : shown)
     {
         box->OnComplete = {};
         std::ranges::move(box->Hide(), std::back_inserter(waiters));

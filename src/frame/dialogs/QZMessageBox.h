@@ -35,6 +35,8 @@ public:
 
     /// Hides every box without calling its callback.
     static void CloseAll();
+    /// The same for the boxes whose callback belongs to this owner.
+    static void CloseAllOf(const Engine::Owner& owner);
     static void Dispose();
 
     /// Ends when this showing does: true after Ok, false after No or `CloseAll`.
@@ -51,6 +53,7 @@ protected:
     void OnCreate() override;
 
 private:
+    static void Close(const std::vector<Engine::Ref<QZMessageBox>>& shown);
     void Fill(const std::string& title, const std::string& content, const std::string& ok, const std::string& no,
               bool isShowNo);
     /// Returns the box to the pool, and hands over the waiters of this showing.

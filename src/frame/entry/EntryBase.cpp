@@ -42,6 +42,7 @@ void EntryBase::Dispose(const std::string& quitType)
     _hasTcpConnected = false;
     _run.reset();
     StopTasks();
+    QZEntry::StopAssetBundle();
     RemoveEvent();
     OnDispose();
     Disconnect();

@@ -1,5 +1,8 @@
 #include "frame/QZEntry.h"
 
+#include "assets/loader/Assets.h"
+#include "assets/loader/LoaderSource.h"
+#include "assets/update/Updater.h"
 #include "emoji/EM_EmojiManager.h"
 #include "engine/content/Attributes.h"
 #include "engine/content/Content.h"
@@ -28,6 +31,8 @@ namespace QZFrame
 {
 namespace
 {
+
+using AssetBundlesTool::AssetBundleConfig;
 
 std::shared_ptr<Engine::Template> ReadTemplate(const Engine::Attributes& attributes, std::string_view name)
 {
@@ -68,7 +73,10 @@ void QZEntry::OnCreate()
 void QZEntry::Init()
 {
     MainCamera = Engine::Camera::Main();
-    GlobalData::ProductName = _productName.empty() ? Engine::Platform::ProductName : _productName;
+    const std::string product = _productName.empty() ? Engine::Platform::ProductName : _productName;
+    // The bundles of the game that ran before would lie over this one's art.
+    if (std::exchange(GlobalData::ProductName, product) != product)
+        AssetBundlesTool::Assets::Clear();
     GlobalData::IsDontDestroyOnLoad = _isDontDestroyOnLoad;
     GlobalData::RunType = _runType;
     if (GlobalData::IsDontDestroyOnLoad)
@@ -86,8 +94,13 @@ void QZEntry::Init()
     Flutter::VexaMessageManager::Instance().Init();
 
     Res->Type = _resLoadType;
+    Res->Bundles = std::make_shared<AssetBundlesTool::LoaderSource>();
+    AssetBundleConfig::IsDevelopment = _isDevelopment;
+    AssetBundleConfig::IsNeedLoadScene = !_isSubProject;
     if (_resLoadType == ResLoadType::Resource)
         Event->Emit(FrameMsg::FrameInitComplete);
+    else
+        Engine::Use<Engine::Content>().HideGroupFromFind();
 
     EM_Emoji::EM_EmojiManager::Instance().Init();
 }
@@ -126,16 +139,33 @@ void QZEntry::OnDestroy()
     QZTips::Dispose();
 }
 
-void QZEntry::InitAssetBundle(const std::string& /*url*/, LanguageType /*language*/)
+void QZEntry::InitAssetBundle(const std::string& url, LanguageType language)
 {
-    if (Res->Type == ResLoadType::AssetBundle)
-        throw std::logic_error("This build has no asset updater");
+    if (Res->Type != ResLoadType::AssetBundle)
+        return;
+    AssetBundleConfig::UpdateUrl = url.empty() ? AssetBundleConfig::UpdateUrlTest : url;
+    AssetBundleConfig::Language = language;
+
+    StopAssetBundle();
+    _updater = Engine::Object::Create("AssetBundleUpdater");
+    _updater->Add<AssetBundlesTool::NetworkMonitor>();
+    _updater->Add<AssetBundlesTool::Downloader>();
+    _updater->Add<AssetBundlesTool::Updater>().StartUpdate();
+}
+
+void QZEntry::StopAssetBundle()
+{
+    if (const auto updater = std::exchange(_updater, {}))
+    {
+        // Destruction waits for the end of the frame, and until then it must neither write nor announce anything.
+        updater->SetActive(false);
+        updater->Destroy();
+    }
 }
 
 void QZEntry::OnFrameInitComplete()
 {
-    if (_updater)
-        _updater->Destroy();
+    StopAssetBundle();
 }
 
 void QZEntry::Shutdown()

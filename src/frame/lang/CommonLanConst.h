@@ -30,6 +30,7 @@ inline constexpr const char* OpenVFSAlert = "OpenVFSAlert";
 inline constexpr const char* CheckNetwork = "CheckNetwork";
 inline constexpr const char* ServerVersionError = "ServerVersionError";
 inline constexpr const char* VersionFileError = "VersionFileError";
+inline constexpr const char* DownloadError = "DownloadError";
 inline constexpr const char* LoadingRes = "LoadingRes";
 inline constexpr const char* LoadingConfig = "LoadingConfig";
 inline constexpr const char* UnpackingRes = "UnpackingRes";

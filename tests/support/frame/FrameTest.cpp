@@ -1,5 +1,6 @@
 #include "support/frame/FrameTest.h"
 
+#include "assets/Components.h"
 #include "emoji/Components.h"
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
@@ -52,6 +53,7 @@ void FrameTest::RestartFrame(const FrameOptions& options, const Engine::RuntimeO
 void FrameTest::StartFrame(const FrameOptions& options)
 {
     QZFrame::RegisterComponents();
+    QZFrame::AssetBundlesTool::RegisterComponents();
     QZFrame::RegisterEntryComponents();
     EM_Emoji::RegisterComponents();
     QZFrame::GlobalData::LangType = options.language;
