@@ -13,32 +13,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "frame/util/ProjectSettings.h"
-#include "net/tcp/NanoTcp.h"
-#include "protocol/common/FrameHeader.h"
-
-#include <chrono>
-#include <thread>
 
 namespace Billiards
 {
 using Engine::PointerPhase;
 using Engine::Vec2;
-using PbBase::FrameHeader;
 using QZFrame::QZEntry;
 namespace Wire = Pb::Billiards;
 
 namespace
 {
-/// Billiards makes no use of it, so it can mark the end of what either side has written.
-constexpr auto Fence = PbBase::Command::Billiard_Sync_GameBet_End;
-
-std::string Framed(PbBase::Command command, const std::string& body)
-{
-    std::array<uint8_t, FrameHeader::Size> head{};
-    FrameHeader{static_cast<uint32_t>(body.size()), 3, 0, static_cast<uint32_t>(command)}.Write(head);
-    return std::string(head.begin(), head.end()) + body;
-}
-
 void Post(PointerPhase phase, Vec2 pixels)
 {
     Engine::Use<Engine::Input>().PostPointer(phase, pixels);
@@ -56,10 +40,6 @@ MatchTest::MatchTest() : FrameTest({.game = "billiards"})
     PlayerDataController::Instance().AddPlayerData({.Uid = Rival, .PlayerId = Rival, .NickName = "Rafi", .Pos = 1});
     SocketController::Instance().Init();
     Game().Init();
-
-    QZEntry::Tcp->Connect(_server.Port(), "127.0.0.1");
-    _server.Accept();
-    PollUntil([] { return QZEntry::Tcp->IsConnect(); });
 }
 
 Engine::Object& MatchTest::Table()
@@ -97,40 +77,6 @@ std::vector<int> MatchTest::Strip(int seat)
 size_t MatchTest::RailCount()
 {
     return std::ranges::count_if(FindActive("EndBallContainer/Container")->Children(), &Engine::Object::IsActive);
-}
-
-void MatchTest::PollUntil(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    for (runtime->Frame(0); !condition(); runtime->Frame(0))
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("the client's socket stays silent");
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-}
-
-void MatchTest::Push(Command command, const google::protobuf::MessageLite& message)
-{
-    bool handled = false;
-    QZEntry::Tcp->OnSync<Wire::BilliardsSyncBetEnd>(Fence, [&](const auto&) { handled = true; });
-    _server.Write(Framed(command, message.SerializeAsString()) + Framed(Fence, ""));
-    PollUntil([&] { return handled; });
-    QZEntry::Tcp->OffSync(Fence);
-}
-
-std::vector<std::string> MatchTest::TakeBodies(Command command)
-{
-    QZEntry::Tcp->Input(Fence, Wire::BilliardsSyncBetEnd());
-    while (true)
-    {
-        std::array<uint8_t, FrameHeader::Size> head{};
-        std::ranges::copy(_server.Read(head.size()), head.begin());
-        const FrameHeader header = FrameHeader::Read(head);
-        if (static_cast<Command>(header.command) == Fence || header.command == 0)
-            return std::exchange(_received[command], {});
-        _received[static_cast<Command>(header.command)].push_back(_server.Read(header.bodyLength));
-    }
 }
 
 std::vector<Wire::InputHitResult> MatchTest::TakeReports()

@@ -4,8 +4,8 @@
 #include "engine/ui/Input.h"
 #include "protocol/billiards/billiardsMessage.pb.h"
 #include "protocol/common/Command.h"
-#include "support/ScriptedPeer.h"
 #include "support/frame/FrameTest.h"
+#include "support/frame/ScriptedGameServer.h"
 
 #include <map>
 
@@ -34,15 +34,12 @@ protected:
     static size_t RailCount();
 
     /// Returns once the client has handled the message; no game time passes.
-    void Push(Command command, const google::protobuf::MessageLite& message);
+    void Push(Command command, const google::protobuf::MessageLite& message) { _server.Push(command, message); }
     /// Takes what the client has sent with this command so far.
     template <class Message>
     std::vector<Message> TakeSent(Command command)
     {
-        std::vector<Message> messages;
-        for (const std::string& body : TakeBodies(command))
-            EXPECT_TRUE(messages.emplace_back().ParseFromString(body));
-        return messages;
+        return _server.TakeSent<Message>(command);
     }
     std::vector<Pb::Billiards::InputHitResult> TakeReports();
 
@@ -81,11 +78,8 @@ protected:
 
 private:
     static Pb::Billiards::Ball WireBall(int ballNum, Engine::Vec2 place);
-    std::vector<std::string> TakeBodies(Command command);
     void Touch(Engine::PointerPhase phase, Engine::Vec2 place);
-    void PollUntil(const std::function<bool()>& condition);
 
-    Testing::ScriptedPeer _server;
-    std::map<Command, std::vector<std::string>> _received;
+    Testing::ScriptedGameServer _server{*runtime};
 };
 } // namespace Billiards
