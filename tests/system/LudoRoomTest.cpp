@@ -64,7 +64,8 @@ TEST(LudoRoom, AVisitorSitsSpeaksMovesAndComesBackFromTheBackground)
     EXPECT_TRUE(client.StepUntilShown("SpeakAnim", 1));
     client.Tap("MicBtn");
     EXPECT_TRUE(client.StepUntilGone("SpeakAnim", 1));
-    for (const auto& [button, message] : {std::pair("GiftBtn", "OpenGiftPanel"), {"EmojiBtn", "OpenEmojiPanel"}, {"ChatBtn", "OpenChatPanel"}})
+    for (const auto& [button, message] :
+         {std::pair("GiftBtn", "OpenGiftPanel"), {"EmojiBtn", "OpenEmojiPanel"}, {"ChatBtn", "OpenChatPanel"}})
     {
         client.Tap(button);
         EXPECT_EQ(client.SentNamed(message).size(), 1u) << message;

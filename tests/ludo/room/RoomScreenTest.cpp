@@ -41,7 +41,10 @@ protected:
     static void Speaking(const std::vector<int32_t>& users) { EventMgr::Emit(FlutterEvent::SyncSpeakerList, users); }
 
     static Engine::Object& Seat(size_t pos) { return FindActive("SeatLayout")->Child(pos); }
-    std::vector<LudoInputRoomInfo> Relayed() { return server.TakeSent<LudoInputRoomInfo>(Command::Ludo_Input_Room_Info); }
+    std::vector<LudoInputRoomInfo> Relayed()
+    {
+        return server.TakeSent<LudoInputRoomInfo>(Command::Ludo_Input_Room_Info);
+    }
 };
 
 TEST_F(LudoRoomScreen, TheBarOffersWhatTheUsersSeatAllows)

@@ -46,7 +46,9 @@ protected:
         for (const Engine::Object& card : FindActive("Viewport/Content")->Children())
         {
             const auto has = [&](const std::string& part) { return card.At("Widget/" + part).IsActive(); };
-            const auto text = [&](const std::string& part) { return card.At<Engine::Text>("Widget/" + part).GetText(); };
+            const auto text = [&](const std::string& part) {
+                return card.At<Engine::Text>("Widget/" + part).GetText();
+            };
             if (card.IsActive())
                 cards.push_back(text("NameText") + ' ' + (has("Price") ? text("Price/PriceText") : "owned") +
                                 (has("HasImage") ? "+" : "") + (has("SelectBg") ? "*" : ""));
@@ -78,8 +80,9 @@ TEST_F(LudoShop, SortsAndPricesTheCardsAndUsesOnlyAnOwnedSkinThatIsNotInUse)
     EXPECT_THAT(Uses(), ElementsAre(10005));
 
     GameController::gameInfo.SetGameState(GsRoll);
-    Serve<LudoRespUseSkin>(Command::Ludo_Resp_Use_Skin, "ErrCode: OK UserSkinList { Id: 10005 SkinType: DiceSkin InUse: true }"
-                                                        "UserSkinList { Id: 10006 SkinType: DiceSkin }");
+    Serve<LudoRespUseSkin>(Command::Ludo_Resp_Use_Skin,
+                           "ErrCode: OK UserSkinList { Id: 10005 SkinType: DiceSkin InUse: true }"
+                           "UserSkinList { Id: 10006 SkinType: DiceSkin }");
     Step();
     EXPECT_THAT(Cards(), ElementsAre("Royal owned", "Candy owned+*", "Neon 500", "Marble 39.98"));
     EXPECT_EQ(TextAt("P_UIToast(Clone)/Widget/Text"), QZEntry::Lang->GetText("Take_Effect_Next"));
@@ -98,9 +101,12 @@ TEST_F(LudoShop, TheExactPriceBuysAndLessIsRefusedInTheBrandsWords)
         double diamond, goldBean;
         const char* refusal;
     } cases[] = {
-        {Qazzo, 2, 999, 499, "MoneyNotEnongh"},      {Qazzo, 3, 19.98, 999, "MoneyNotEnongh"},
-        {Jovalo, 2, 999, 499, "GoldBeansNotEnough"}, {Jovalo, 3, 19.98, 999, "DiamondsNotEnough"},
-        {Jovalo, 2, 0, 500, nullptr},                {Qazzo, 3, 19.99, 0, nullptr},
+        {Qazzo, 2, 999, 499, "MoneyNotEnongh"},
+        {Qazzo, 3, 19.98, 999, "MoneyNotEnongh"},
+        {Jovalo, 2, 999, 499, "GoldBeansNotEnough"},
+        {Jovalo, 3, 19.98, 999, "DiamondsNotEnough"},
+        {Jovalo, 2, 0, 500, nullptr},
+        {Qazzo, 3, 19.99, 0, nullptr},
     };
 
     Open();
