@@ -252,6 +252,30 @@ TEST(BilliardsBot, AMatchAgainstTheBotIsPlayedToItsEnd)
     EXPECT_EQ(client.Finish(), 0);
 }
 
+TEST(BilliardsLocalRules, TwoPeopleFinishAMatchOnOneDeviceWithoutAServer)
+{
+    Driver client({"billiards", "--host", "none", "--set", "BilliardsLocalRules=true", "--seed", "3"});
+    ASSERT_TRUE(client.StepUntilShown("BtnSingle"));
+    client.Tap("BtnSingle");
+    ASSERT_TRUE(client.StepUntilShown("LabCountDown"));
+    client.App("pause");
+    client.App("resume");
+
+    PoolPlayer players[] = {{client, 0}, {client, 1}};
+    for (int second = 0; second < 20 * 60 && !client.IsShown(GameOverList); ++second)
+    {
+        for (PoolPlayer& player : players)
+            player.PlayIfDue();
+        client.Step(60);
+    }
+
+    EXPECT_TRUE(client.IsShown(GameOverList));
+    EXPECT_TRUE(client.StepUntilShown("BtnSingle"));
+    EXPECT_EQ(client.Request({{"do", "server"}}).at("connections"), 0);
+    EXPECT_THAT(client.Errors(), IsEmpty());
+    EXPECT_EQ(client.Finish(), 0);
+}
+
 TEST(BilliardsHud, AFrameOfTheBreakTakesFewDrawCalls)
 {
     Driver client({"billiards", "--seed", "3", "--lang", "en"});

@@ -9,6 +9,7 @@
 #include "billiards/room/SocketController.h"
 #include "billiards/room/standalone/CreateOrJoinRoomController.h"
 #include "billiards/room/standalone/UILogin.h"
+#include "engine/platform/Settings.h"
 #include "frame/FrameMsg.h"
 #include "frame/QZEntry.h"
 #include "frame/dialogs/QZLoading.h"
@@ -46,6 +47,7 @@ void OpenLogin()
 
 void Entry::OnInit()
 {
+    CGameData::IsSingle = Engine::Use<Engine::Settings>().Flag("BilliardsLocalRules");
     QZEntry::Event->On(QZFrame::FrameMsg::FrameInitComplete, &Entry::OnInitComplete);
     QZFrame::ProjectSettings::Init();
     OffControl();
@@ -76,6 +78,11 @@ void Entry::ReqEntry()
         StartLoadAB();
     else
         PostEntry(QZFrame::EntryRequest::Of<Session>("Billiards", false));
+}
+
+bool Entry::NeedsServer() const
+{
+    return !CGameData::IsSingle;
 }
 
 void Entry::OnInitComplete()

@@ -17,6 +17,7 @@ protected:
     void OnShow() override;
     void OnHide() override;
     void OnFlutterUserInfoHandler(const Flutter::FlutterUserInfo& userInfo) override;
+    bool NeedsServer() const override;
 
 private:
     static void InitControl();

@@ -1,9 +1,12 @@
 #include "billiards/room/ResultController.h"
 
 #include "billiards/game/GameController.h"
+#include "billiards/game/model/CGameData.h"
+#include "billiards/room/RoomController.h"
 #include "billiards/room/RoomReadyController.h"
 #include "billiards/room/screens/UIGameOver.h"
 #include "billiards/room/screens/UIResult.h"
+#include "billiards/room/standalone/UILogin.h"
 #include "frame/QZEntry.h"
 #include "frame/timer/TimerMgr.h"
 #include "frame/ui/UIMgr.h"
@@ -41,7 +44,12 @@ bool ResultController::CloseGameOver()
 void ResultController::LeaveMatch()
 {
     GameController::Instance().CloseUI();
-    RoomReadyController::Instance().OpenUI();
+    if (!CGameData::IsSingle)
+        return RoomReadyController::Instance().OpenUI();
+
+    // Without a server the ready screen could start nothing.
+    RoomController::Instance().CloseUI();
+    QZEntry::UI->OpenUI<UILogin>();
 }
 
 MGameResult* ResultController::GetData(int32_t rankNum)

@@ -110,14 +110,14 @@ Engine::Task<> EntryBase::PostEntry(EntryRequest request)
     if (Engine::Object* viewer = Engine::Use<Engine::World>().Find(Setting("LogViewerName")))
         viewer->SetActive(showsLog);
 
-    if (!QZEntry::IsFlutter() && !Setting("LocalLan").empty())
-        request.lan = Setting("LocalLan");
     AssetBundleConfig::Language = LanguageUtils::Parse(request.lan);
     StartLoadAB();
 }
 
 void EntryBase::StartLoadAB()
 {
+    if (!QZEntry::IsFlutter() && !Setting("LocalLan").empty())
+        AssetBundleConfig::Language = LanguageUtils::Parse(Setting("LocalLan"));
     QZLoading::Show(QZLoading::GetDataEnd);
     GlobalData::LangType = AssetBundleConfig::Language;
     QZEntry::InitAssetBundle(CBaseHttp::ABPath, AssetBundleConfig::Language);
@@ -135,6 +135,8 @@ void EntryBase::OnAssetBundleLoadProgress(int current, int total)
 
 void EntryBase::OnFrameInitComplete()
 {
+    if (!NeedsServer())
+        return;
     Trace(Step::LoadedAB);
     Process = LoadingProcess::LoadAB;
     QZLoading::Show(AssetsEnd());

@@ -84,6 +84,8 @@ void EntryBase::OnApplicationShow()
     _onShowTime = Engine::Time::Real();
     QZLog::Log("游戏切回前台,切出时长:{:.3f};Tcp ConnectState:{}", _onShowTime - _onHideTime,
                QZEntry::Tcp->IsConnect() ? "True" : "False");
+    if (!NeedsServer())
+        return;
     if (!_hasTcpConnected)
         return Init();
     QZEntry::Relink->StartRelink();

@@ -52,6 +52,8 @@ protected:
     /// In the background, with the connection closed.
     virtual void OnHide() = 0;
     virtual void OnFlutterUserInfoHandler(const Flutter::FlutterUserInfo& rInfo) = 0;
+    /// When false, the chain ends with the assets, and the background interrupts nothing.
+    virtual bool NeedsServer() const { return true; }
 
     /// Asks the host, traces the answer, and hands it on: at once and as null without a host, and not at all if the
     /// run has been disposed by then.

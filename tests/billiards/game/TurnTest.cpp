@@ -181,6 +181,19 @@ TEST_F(TurnTest, AResumeTakesTheTimeAwayOffARunningCountdownOnly)
     EXPECT_FALSE(Game().CanAim());
 }
 
+TEST_F(TurnTest, TheGroupsBannerShowsTheOwnGroupAndThenWhoseTurnItIs)
+{
+    GiveTurn(Rival);
+    GiveMeSolids();
+    Step(96);
+    EXPECT_TRUE(FindActive("Container/HitFullBall"));
+    EXPECT_FALSE(FindActive("Other/YourRound"));
+
+    Step(12);
+    EXPECT_FALSE(FindActive("Container/HitFullBall"));
+    EXPECT_TRUE(FindActive("Other/YourRound"));
+}
+
 TEST_F(TurnTest, TheFourthKeptTurnInARowShowsTheCombo)
 {
     GiveTurn(Rival);
