@@ -15,6 +15,7 @@ void Text::Configure(const Attributes& attributes)
         attributes.Refuse("size", "above 0");
     _format.minSize = attributes.Float("minSize");
     _format.alignment = attributes.Alignment("align", _format.alignment);
+    _format.mirrors = attributes.Flag("mirror");
     _format.lineSpacing = attributes.Float("lineSpacing", _format.lineSpacing);
     _format.wrap = attributes.Flag("wrap", _format.wrap);
 

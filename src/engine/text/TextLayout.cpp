@@ -97,6 +97,11 @@ bool Fits(const Lines& lines, float pitch, Vec2 room)
     return !lines.splitsWord && lines.width <= room.x + Tolerance && inkHeight <= room.y + Tolerance;
 }
 
+bool BeginsFromRight(const Lines& lines)
+{
+    return !lines.lines.empty() && !lines.lines[0].characters.empty() && lines.lines[0].characters[0].level % 2 == 1;
+}
+
 Rect CharacterBox(Vec2 pen, float advance, float size)
 {
     return {pen - Vec2(0, Descent) * size, pen + Vec2(advance, Ascent) * size};
@@ -142,10 +147,11 @@ TextLayout LayOut(const ShapedText& text, const TextFormat& format, Vec2 box)
     const float size = layout.size;
     const float height = HeightOf(lines, pitch) * size;
     float baseline = (box.y - height) * format.alignment.y + height - Ascent * size;
+    const float side = format.mirrors && BeginsFromRight(lines) ? 1 - format.alignment.x : format.alignment.x;
     size_t placed = 0;
     for (const Line& line : lines.lines)
     {
-        const Vec2 end = PlaceLine(text, line, {(box.x - line.width * size) * format.alignment.x, baseline}, layout);
+        const Vec2 end = PlaceLine(text, line, {(box.x - line.width * size) * side, baseline}, layout);
         placed += line.characters.size() + line.wrappedSpaces.size();
         if (line.endsParagraph && placed < text.characterCount)
             layout.characterBoxes[placed++] = CharacterBox(end, 0, size);

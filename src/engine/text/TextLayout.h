@@ -15,6 +15,8 @@ struct TextFormat
     float minSize = 0;
     /// Where the text sits in its box: (0, 0) is bottom left, (1, 1) top right.
     Vec2 alignment{0.5f, 0.5f};
+    /// Whether a text that begins from right to left swaps left and right in `alignment`.
+    bool mirrors = false;
     /// A multiple of the usual distance between lines.
     float lineSpacing = 1;
     bool wrap = true;
