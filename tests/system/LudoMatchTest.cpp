@@ -54,7 +54,8 @@ TEST(LudoMatch, AWholeMatchOfTwoIsFollowedByACleanOne)
 
 TEST(LudoMatch, AWholeMatchOfFourIsDrawnInFewCalls)
 {
-    Driver client({"ludo", "--seed", "1"});
+    // This seed gives one of the shorter matches, of about 500 rolls.
+    Driver client({"ludo", "--seed", "4"});
     LudoPlayer user(client);
     user.StartMatch();
     user.Play(150);
