@@ -1,6 +1,6 @@
 // What the emoji tables add to the start-up, beside the cost of opening an empty window.
 
-#include "Stopwatch.h"
+#include "Measure.h"
 #include "emoji/EM_EmojiHelper.h"
 #include "emoji/EM_EmojiManager.h"
 #include "engine/scene/Runtime.h"

@@ -1,6 +1,6 @@
 // What the engine adds to the cost of drawing a busy, unchanging screen.
 
-#include "Stopwatch.h"
+#include "Measure.h"
 #include "engine/Components.h"
 #include "engine/content/Template.h"
 #include "engine/core/Services.h"
@@ -51,12 +51,6 @@ std::string BusyScreen()
             fmt::format(R"(<Object anchor="fill"><Text size="22">Player {}</Text></Object></Object></Object>)", card);
     }
     return xml + "</Object></Object>";
-}
-
-double Median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
 }
 
 } // namespace

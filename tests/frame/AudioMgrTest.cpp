@@ -57,6 +57,8 @@ TEST_F(AudioMgrTest, OneShotsOverlapOutliveStopAllAndRemoveThemselves)
     audio.PlaySoundEx(Clip);
     audio.PlaySoundEx(Clip, true);
     audio.PlaySoundEx("No such clip");
+    audio.PlaySoundEx("No such clip");
+    EXPECT_EQ(TakeErrors().size(), 1u);
     audio.StopAllSound();
     EXPECT_EQ(Playing(), 3);
     Step(LongerThanTheClip);

@@ -49,23 +49,46 @@ TEST(Gallery, TheLogViewerOpensFromItsTabAndFollowsTheLog)
     EXPECT_THAT(game.TextOf("Line(Clone)"), HasSubstr("Hello"));
 }
 
-TEST(Gallery, TakesARealClickInARealWindow)
+TEST(Gallery, WorksInARealWindow)
 {
-    ChildProcess screen({"Xvfb", "-displayfd", "1", "-screen", "0", "750x1334x24", "-nolisten", "tcp"});
+    ChildProcess screen({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
     const std::string display = "DISPLAY=:" + screen.ReadLine().value();
-    {
-        Driver game({"billiards", "--scene", Gallery, "--size", "750x1334"}, {display, "SDL_VIDEODRIVER=x11"},
-                    Driver::Surface::Window);
-        game.Step(2);
-        const nlohmann::json centre = game.Find("Controls/Toggle")["centre"];
-        const std::string x = std::to_string(centre[0].get<int>());
-        const std::string y = std::to_string(1334 - centre[1].get<int>());
-        ASSERT_FALSE(game.IsShown("Toggle/Checkmark"));
+    const std::string leaks = SourceFolder() / "tests/system/desktop-leaks.supp";
+    Driver game({"billiards", "--scene", Gallery},
+                {display, "SDL_VIDEODRIVER=x11", "LSAN_OPTIONS=suppressions=" + leaks}, Driver::Surface::Window);
+    game.Step(2);
+    const double height = game.Find("Gallery")["rect"][3];
+    EXPECT_THAT(height, testing::AllOf(testing::Gt(700), testing::Lt(800)));
 
-        ASSERT_EQ(ChildProcess({"xdotool", "mousemove", "--sync", x, y, "click", "1"}, {display}).Wait(), 0);
-        EXPECT_TRUE(game.StepUntilShown("Toggle/Checkmark"));
-        EXPECT_EQ(game.Finish(), 0) << game.Log();
-    }
+    const auto onWindow = [&](std::vector<std::string> command) {
+        command.insert(command.begin(), {"xdotool", "search", "--name", "QZ Games"});
+        EXPECT_EQ(ChildProcess(command, {display}).Wait(), 0) << command[4];
+        game.Step(3);
+    };
+    const auto click = [&](const std::string& path) {
+        const nlohmann::json centre = game.Find(path)["centre"];
+        onWindow({"mousemove", "--window", "%1", std::to_string(centre[0].get<int>()),
+                  std::to_string(static_cast<int>(height) - centre[1].get<int>()), "click", "--window", "0", "1"});
+    };
+
+    ASSERT_FALSE(game.IsShown("Toggle/Checkmark"));
+    click("Controls/Toggle");
+    EXPECT_TRUE(game.StepUntilShown("Toggle/Checkmark", 5));
+
+    onWindow({"windowfocus", "--sync"});
+    click("Input");
+    EXPECT_EQ(ChildProcess({"xdotool", "key", "h", "i", "x", "BackSpace"}, {display}).Wait(), 0);
+    EXPECT_TRUE(game.StepUntil([&] { return game.TextOf("Input/Text") == "hi"; }, 5)) << game.TextOf("Input/Text");
+
+    // Minimising unmaps a window, and in the background a tap does nothing.
+    onWindow({"windowunmap", "--sync"});
+    game.Tap("Controls/Toggle");
+    EXPECT_TRUE(game.IsShown("Toggle/Checkmark"));
+    onWindow({"windowmap", "--sync"});
+    game.Tap("Controls/Toggle");
+    EXPECT_FALSE(game.IsShown("Toggle/Checkmark"));
+
+    EXPECT_EQ(game.Finish(), 0) << game.Log();
     screen.Terminate();
 }
 

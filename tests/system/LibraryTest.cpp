@@ -115,7 +115,8 @@ TEST(Library, OnceInstalledServesAHostWrittenInC)
     const std::vector<std::vector<std::string>> commands = {
         {"cmake", "--install", BuildFolder(), "--prefix", prefix},
         {"cmake", "-G", "Ninja", "-S", SourceFolder() / "docs/example-host", "-B", build,
-         "-DCMAKE_PREFIX_PATH=" + prefix, "-DCMAKE_C_COMPILER=" QZ_C_COMPILER, "-DCMAKE_C_FLAGS=" QZ_SANITIZE_FLAG},
+         "-DCMAKE_PREFIX_PATH=" + prefix, "-DCMAKE_C_COMPILER=" QZ_C_COMPILER, "-DCMAKE_C_FLAGS=" QZ_SANITIZE_FLAG,
+         "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize-link-c++-runtime -lstdc++"},
         {"cmake", "--build", build},
         {build + "/host", folder.Path() / "data"},
     };

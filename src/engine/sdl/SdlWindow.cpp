@@ -27,7 +27,8 @@ Vec2 SizeForDesktop()
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
         return DesignSize;
-    return DesignSize * std::min(1.0f, static_cast<float>(desktop.h) * RoomForTitleBar / DesignSize.y);
+    const Vec2 room = Vec2(desktop.w, desktop.h) * Vec2(1, RoomForTitleBar) / DesignSize;
+    return DesignSize * std::min({1.0f, room.x, room.y});
 }
 
 SDL_Window* OpenWindow(const SdlWindow::Options& options)

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Sound.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "frame/QZEntry.h"
 #include "frame/res/ResourcesMgr.h"
@@ -14,7 +15,10 @@ namespace
 
 std::shared_ptr<Engine::Sound> LoadClip(std::string_view name)
 {
-    return QZEntry::Res->LoadRes<Engine::Sound>(name);
+    auto clip = QZEntry::Res->LoadRes<Engine::Sound>(name);
+    if (!clip)
+        Engine::Log::ErrorOnce("The sound \"" + std::string(name) + "\" is missing");
+    return clip;
 }
 
 void Play(Engine::AudioSource& source, bool loop, float volume)
