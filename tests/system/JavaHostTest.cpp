@@ -50,8 +50,9 @@ TEST_F(JavaHostTest, SwitchesToLudoAndReachesTheRoom)
     });
 
     Run("ludo", 24'000, entry);
-    EXPECT_THAT(printed, IsSupersetOf({"heard SyncSwitchScene", "scene ludo 1 true true", "heard SendEnterRoomSuccess",
-                                       "window show", "window quit", "emoji true"}))
+    EXPECT_THAT(printed,
+                IsSupersetOf({"heard SyncSwitchScene", "scene ludo 1 true true", "heard SendEnterRoomSuccess",
+                              "window show", "window quit", "emoji true", "frames per second 60", "heard QuitRoom"}))
         << log;
     EXPECT_THAT(printed, Contains(HasSubstr("UIRoom")));
     EXPECT_THAT(log, HasSubstr("Java 🎲"));

@@ -79,6 +79,11 @@ QZ_NATIVE(jboolean, frame)(JNIEnv*, jclass, jlong handle, jdouble seconds)
     return qz_frame(ModuleOf(handle), seconds);
 }
 
+QZ_NATIVE(jint, framesPerSecond)(JNIEnv*, jclass, jlong handle)
+{
+    return qz_frames_per_second(ModuleOf(handle));
+}
+
 QZ_NATIVE(void, deliver)(JNIEnv* java, jclass, jlong handle, jstring object, jstring method, jstring text)
 {
     Guard([&] {
@@ -130,6 +135,11 @@ QZ_NATIVE(void, setReachability)(JNIEnv*, jclass, jlong handle, jint reachabilit
 QZ_NATIVE(void, lowMemory)(JNIEnv*, jclass, jlong handle)
 {
     qz_low_memory(ModuleOf(handle));
+}
+
+QZ_NATIVE(void, quit)(JNIEnv*, jclass, jlong handle)
+{
+    qz_quit(ModuleOf(handle));
 }
 
 QZ_NATIVE(jstring, inspect)(JNIEnv* java, jclass, jlong handle, jstring request)

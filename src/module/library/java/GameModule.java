@@ -32,6 +32,9 @@ public final class GameModule implements AutoCloseable {
     /** Moves time on, runs one frame and shows it. False once the module has quit. */
     public boolean frame(double seconds) { return frame(handle, seconds); }
 
+    /** The rate at which the module would like {@link #frame} to be called. */
+    public int framesPerSecond() { return framesPerSecond(handle); }
+
     /** Calls a method of a named object with the text, on the next frame. */
     public synchronized void deliver(String object, String method, String text) { deliver(handle, object, method, text); }
 
@@ -46,6 +49,9 @@ public final class GameModule implements AutoCloseable {
     public void setFocused(boolean focused) { setFocused(handle, focused); }
     public void setReachability(Reachability reachability) { setReachability(handle, reachability.ordinal()); }
     public void lowMemory() { lowMemory(handle); }
+
+    /** The app is quitting: the running game says its goodbyes. Only {@link #close} has an effect afterwards. */
+    public void quit() { quit(handle); }
 
     /** For tools and tests: JSON in, JSON out. */
     public String inspect(String request) {
@@ -71,6 +77,7 @@ public final class GameModule implements AutoCloseable {
     private static native void destroy(long handle);
     private static native String lastError();
     private static native boolean frame(long handle, double seconds);
+    private static native int framesPerSecond(long handle);
     private static native void deliver(long handle, String object, String method, String text);
     private static native void pointer(long handle, int phase, float x, float y);
     private static native void type(long handle, String text);
@@ -81,5 +88,6 @@ public final class GameModule implements AutoCloseable {
     private static native void setFocused(long handle, boolean focused);
     private static native void setReachability(long handle, int reachability);
     private static native void lowMemory(long handle);
+    private static native void quit(long handle);
     private static native String inspect(long handle, String request);
 }

@@ -58,6 +58,8 @@ public final class StandInApp {
             System.out.println("emoji " + refusal.getMessage().contains("\uD83C\uDFB2"));
         }
 
+        System.out.println("frames per second " + module.framesPerSecond());
+        module.quit();
         VexaUtils.listener = text -> {};
         platformThread.shutdown();
     }
