@@ -78,15 +78,16 @@ Engine::Task<bool> GameController::SendSwitchRerollState(bool isClose)
     LudoReqRevokeState request;
     request.set_revokeoff(isClose);
 
-    const auto reply = co_await QZEntry::Tcp->Call<LudoRespRevokeState>(Command::Ludo_Req_Revoke_State,
-                                                                        Command::Ludo_Resp_Revoke_State, request);
+    // A lost reply is a refusal, so that the popup still shows the state as it stands.
+    const auto reply = co_await CallServer<LudoRespRevokeState>(Command::Ludo_Req_Revoke_State,
+                                                                Command::Ludo_Resp_Revoke_State, request);
     const auto player =
-        reply.errcode() == PbBase::OK && reply.has_playerinfo() ? FindPlayer(reply.playerinfo()) : nullptr;
+        reply && reply->errcode() == PbBase::OK && reply->has_playerinfo() ? FindPlayer(reply->playerinfo()) : nullptr;
     if (!player)
         co_return false;
 
-    if (reply.playerinfo().has_revokeoff())
-        player->revokeInfo.revokeOff = reply.playerinfo().revokeoff().value();
+    if (reply->playerinfo().has_revokeoff())
+        player->revokeInfo.revokeOff = reply->playerinfo().revokeoff().value();
     QZEntry::Event->Emit(EnumSocketEvent::RespRerollChange);
     QZLog::LogLawnGreen("revokeOff = {}", FlagText(player->revokeInfo.revokeOff));
     co_return true;
