@@ -26,21 +26,6 @@ class EventCallback : public EventCallbackBase, public Engine::Signal<const Valu
 {
 };
 
-/// The holders by the number of arguments that their listeners take.
-using EventCallbackNoArgs = EventCallback<>;
-template <class T>
-using EventCallbackOneArgs = EventCallback<T>;
-template <class T1, class T2>
-using EventCallbackTwoArgs = EventCallback<T1, T2>;
-template <class T1, class T2, class T3>
-using EventCallbackThreeArgs = EventCallback<T1, T2, T3>;
-template <class T1, class T2, class T3, class T4>
-using EventCallbackFourArgs = EventCallback<T1, T2, T3, T4>;
-template <class T1, class T2, class T3, class T4, class T5>
-using EventCallbackFiveArgs = EventCallback<T1, T2, T3, T4, T5>;
-template <class T1, class T2, class T3, class T4, class T5, class T6>
-using EventCallbackSixArgs = EventCallback<T1, T2, T3, T4, T5, T6>;
-
 /// The holder that suits a function, a member function or a lambda.
 template <class Function>
 struct HolderOf : HolderOf<decltype(&Function::operator())>
