@@ -201,13 +201,6 @@ FlutterUserRelation ReadUserRelation(const Json& data)
     return relation;
 }
 
-Json ToJson(const FlutterBaseInfo& info)
-{
-    Json object;
-    VisitBaseInfo(info, WriterTo(object));
-    return object;
-}
-
 Json ToJson(const FlutterRoomInfo& room)
 {
     Json object;

@@ -41,7 +41,6 @@ void ReadInto(FlutterRoomInfo& room, const Json& data);
 FlutterUserInfo ReadUserInfo(const Json& data, double multiple);
 FlutterUserRelation ReadUserRelation(const Json& data);
 
-Json ToJson(const FlutterBaseInfo& info);
 Json ToJson(const FlutterRoomInfo& room);
 Json ToJson(const FlutterPlayerPos& position);
 

@@ -1,13 +1,16 @@
+#include "assets/AssetBundleConfig.h"
 #include "engine/content/Template.h"
 #include "engine/core/Services.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "frame/FrameMsg.h"
 #include "frame/dialogs/QZLoading.h"
 #include "frame/dialogs/QZMessageBox.h"
 #include "frame/dialogs/QZTcpRelinkLoading.h"
 #include "frame/dialogs/QZTips.h"
 #include "frame/event/EventMgr.h"
+#include "frame/res/ResourcesMgr.h"
 #include "frame/timer/TimerMgr.h"
 #include "frame/ui/UIMgr.h"
 #include "support/frame/ContentOverlay.h"
@@ -97,6 +100,31 @@ TEST_F(FrameEntryTest, AFailingStepEndsTheStartUpButKeepsWhatIsDone)
     EXPECT_EQ(TakeErrors().size(), 1U);
     EXPECT_TRUE(QZEntry::Timer);
     EXPECT_FALSE(QZEntry::UI);
+}
+
+TEST_F(FrameEntryTest, OneUpdaterRunsAtATimeAndGoesWhenTheAssetsAreReady)
+{
+    using AssetBundlesTool::AssetBundleConfig;
+    const auto updaters = [] {
+        return std::ranges::count(Engine::Use<Engine::World>().Roots(), "AssetBundleUpdater", &Engine::Object::Name);
+    };
+    QZEntry::InitAssetBundle("http://127.0.0.1:9/Built/", LanguageType::Thai);
+    Step();
+    EXPECT_EQ(updaters(), 0);
+    EXPECT_EQ(AssetBundleConfig::UpdateUrl, "");
+
+    QZEntry::Res->Type = ResLoadType::AssetBundle;
+    AssetBundleConfig::UpdateUrlTest = "http://127.0.0.1:9/Test/";
+    QZEntry::InitAssetBundle("http://127.0.0.1:9/First/", LanguageType::Thai);
+    QZEntry::InitAssetBundle("", LanguageType::Viet);
+    Step();
+    EXPECT_EQ(updaters(), 1);
+    EXPECT_EQ(AssetBundleConfig::UpdateUrl, "http://127.0.0.1:9/Test/");
+    EXPECT_EQ(AssetBundleConfig::Language, LanguageType::Viet);
+
+    EventMgr::Emit(FrameMsg::FrameInitComplete);
+    Step();
+    EXPECT_EQ(updaters(), 0);
 }
 
 TEST_F(FrameEntryTest, AStoredLanguageThatDoesNotExistReadsAsChinese)

@@ -47,6 +47,41 @@ TEST(LudoRoom, TellsTheHostWhereTheHeadsAndTheFreeSpaceAre)
     ExpectCleanExit(client);
 }
 
+TEST(LudoRoom, TheHostsHeaderStaysClearOfTheSeatsDuringAndAfterAMatch)
+{
+    for (const char* size : {"750x1334", "720x1600"})
+    {
+        SCOPED_TRACE(size);
+        // One step from home each, so that the winners' crowns soon show.
+        Driver client(
+            {"ludo", "--size", size, "--ludo-start", "55,55,55,55", "--ludo-dice", "1,1,1,1,1,1,1,1,1,1,1,1"});
+        LudoPlayer player(client);
+
+        // The canvas is scaled from 750x1334 to fit the screen, and the header takes its top 100.
+        const Json canvas = client.Find("Canvas").at("rect");
+        const double width = canvas[2], height = canvas[3];
+        const double headerBottom = height - 100 * std::min(width / 750, height / 1334);
+        const auto expectClear = [&] {
+            for (const Json& object : client.Tree())
+            {
+                const std::string& path = object.at("path");
+                if (path.find("/PlayerLayout/") != std::string::npos && object.contains("rect"))
+                    EXPECT_LE(object.at("rect")[1].get<double>() + object.at("rect")[3].get<double>(),
+                              headerBottom + 0.01)
+                        << path;
+            }
+        };
+
+        player.StartMatch();
+        client.Step(30);
+        expectClear();
+        player.Play();
+        ASSERT_TRUE(client.StepUntilShown("P_UIGameRank(Clone)"));
+        expectClear();
+        ExpectCleanExit(client);
+    }
+}
+
 TEST(LudoRoom, AVisitorSitsSpeaksMovesAndComesBackFromTheBackground)
 {
     Driver client({"ludo", "--lang", "en", "--seats", "0,0,0,0"});

@@ -121,6 +121,7 @@ void World::NotifyFocus(bool focused)
 
 void World::NotifyQuit()
 {
+    _hasQuit = true;
     ForEachRunning([](Component& component) { component.OnQuit(); });
 }
 

@@ -48,6 +48,8 @@ public:
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
     void NotifyQuit();
+    /// From the quit notice on: what stops now is being shut down, not lost.
+    bool HasQuit() const { return _hasQuit; }
     /// Destroys the roots now, with all that their hooks destroy in turn.
     void DestroyScene();
     void DestroyEverything();
@@ -86,6 +88,7 @@ private:
     std::vector<Ref<Component>> _laidOut;
     /// While layout runs, and while a template is being copied.
     bool _layoutHeld = false;
+    bool _hasQuit = false;
 };
 
 } // namespace Engine

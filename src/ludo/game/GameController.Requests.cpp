@@ -10,6 +10,7 @@
 #include "ludo/game/model/MutipleFormat.h"
 #include "ludo/game/screens/UIRerollTip.h"
 #include "ludo/game/screens/UIToast.h"
+#include "ludo/game/support/ServerCall.h"
 #include "ludo/room/Session.h"
 #include "net/tcp/NanoTcp.h"
 #include "protocol/ludo/ludoMessage.pb.h"
@@ -23,12 +24,14 @@ using QZFrame::QZEntry;
 
 Engine::Task<> GameController::SendStartGame()
 {
-    const auto reply = co_await QZEntry::Tcp->Call<LudoRespGameStart>(
-        Command::Ludo_Req_Game_Start, Command::Ludo_Resp_Game_Start, LudoReqGameStart());
-    if (reply.errcode() == PbBase::OK)
+    const auto reply = co_await CallServer<LudoRespGameStart>(Command::Ludo_Req_Game_Start,
+                                                              Command::Ludo_Resp_Game_Start, LudoReqGameStart());
+    if (!reply)
+        QZLog::Error("LudoReqGameStart.Resp = null");
+    else if (reply->errcode() == PbBase::OK)
         QZLog::Log("LudoRespGameStart Success");
     else
-        UIToast::Show(QZEntry::Lang->GetErrorCode(reply.errcode()));
+        UIToast::Show(QZEntry::Lang->GetErrorCode(reply->errcode()));
 }
 
 Engine::Task<> GameController::SendGameRoll()
@@ -53,17 +56,20 @@ Engine::Task<> GameController::SendSelectChess(uint32_t chessId, uint32_t point)
 
 Engine::Task<> GameController::SendGameReroll()
 {
-    const auto reply = co_await QZEntry::Tcp->Call<LudoRespRevokePoint>(
-        Command::Ludo_Req_Revoke_Point, Command::Ludo_Resp_Revoke_Point, LudoReqRevokePoint());
-    if (reply.errcode() != PbBase::OK)
+    // A lost reply is treated as a refusal: the popup explains the offer either way.
+    const auto reply = co_await CallServer<LudoRespRevokePoint>(Command::Ludo_Req_Revoke_Point,
+                                                                Command::Ludo_Resp_Revoke_Point, LudoReqRevokePoint());
+    if (!reply || reply->errcode() != PbBase::OK)
     {
-        QZEntry::UI->OpenUI<UIRerollTip>();
+        // A request stopped while the module shuts down finds no screens to open.
+        if (QZEntry::UI)
+            QZEntry::UI->OpenUI<UIRerollTip>();
         co_return;
     }
 
     QZLog::LogLawnGreen("LudoRespRevokePoint back");
-    Session::User.diamond = MutipleFormat::ToDouble(MutipleFormat::BigNumToLong(reply.diamond()));
-    Session::User.goldBean = reply.goldcoin();
+    Session::User.diamond = MutipleFormat::ToDouble(MutipleFormat::BigNumToLong(reply->diamond()));
+    Session::User.goldBean = reply->goldcoin();
 }
 
 Engine::Task<bool> GameController::SendSwitchRerollState(bool isClose)
@@ -72,15 +78,16 @@ Engine::Task<bool> GameController::SendSwitchRerollState(bool isClose)
     LudoReqRevokeState request;
     request.set_revokeoff(isClose);
 
-    const auto reply = co_await QZEntry::Tcp->Call<LudoRespRevokeState>(Command::Ludo_Req_Revoke_State,
-                                                                        Command::Ludo_Resp_Revoke_State, request);
+    // A lost reply is a refusal, so that the popup still shows the state as it stands.
+    const auto reply = co_await CallServer<LudoRespRevokeState>(Command::Ludo_Req_Revoke_State,
+                                                                Command::Ludo_Resp_Revoke_State, request);
     const auto player =
-        reply.errcode() == PbBase::OK && reply.has_playerinfo() ? FindPlayer(reply.playerinfo()) : nullptr;
+        reply && reply->errcode() == PbBase::OK && reply->has_playerinfo() ? FindPlayer(reply->playerinfo()) : nullptr;
     if (!player)
         co_return false;
 
-    if (reply.playerinfo().has_revokeoff())
-        player->revokeInfo.revokeOff = reply.playerinfo().revokeoff().value();
+    if (reply->playerinfo().has_revokeoff())
+        player->revokeInfo.revokeOff = reply->playerinfo().revokeoff().value();
     QZEntry::Event->Emit(EnumSocketEvent::RespRerollChange);
     QZLog::LogLawnGreen("revokeOff = {}", FlagText(player->revokeInfo.revokeOff));
     co_return true;

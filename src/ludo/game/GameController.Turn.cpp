@@ -48,9 +48,10 @@ void ReadPointList(GameInfo& game, const Pb::Ludo::LudoGameInfo& msg)
     game.pointList.assign(msg.pointlist().begin(), msg.pointlist().end());
 }
 
-void LogPointList(const char* push, const GameInfo& game)
+/// `heading` is the whole line but the list, which follows in the wire's text form.
+void LogPointList(const std::string& heading, const GameInfo& game)
 {
-    QZLog::LogLawnGreen("收到{},当前PointList = [{}]", push, fmt::join(game.pointList, ", "));
+    QZLog::LogLawnGreen("{}[{}]", heading, fmt::join(game.pointList, ","));
 }
 
 /// Whether somebody else now has a colour that we know: our match ended, and another began, while we were away.
@@ -119,7 +120,7 @@ void GameController::OnSyncPlayerRoll(const Pb::Ludo::LudoSyncToRoll& msg)
     ReadPointList(gameInfo, game);
     if (const auto master = gameInfo.GetPlayerByPlayerId(gameInfo.masterPId); master && msg.has_revokeinfo())
         master->revokeInfo.ResolveMsg(msg.revokeinfo());
-    LogPointList("LudoSyncToRoll", gameInfo);
+    LogPointList("收到LudoSyncToRoll,当前PointList = ", gameInfo);
     QZEntry::Event->Emit(EnumSocketEvent::SyncPlayerRoll);
     QZEntry::Audio->PlaySound(gameInfo.IsSelf(gameInfo.masterPId) ? CAudio::SelfTurn : CAudio::OtherTurn);
 }
@@ -133,7 +134,7 @@ void GameController::OnSyncRollResult(const Pb::Ludo::LudoSyncRollResult& msg)
     ReadTurn(gameInfo, msg.gameinfo());
     ReadPoint(gameInfo, msg.gameinfo());
     ReadPointList(gameInfo, msg.gameinfo());
-    LogPointList("LudoSyncRollResult", gameInfo);
+    LogPointList("收到LudoSyncRollResult,当前PointList = ", gameInfo);
     QZEntry::Event->Emit(EnumSocketEvent::SyncRollResult);
 }
 
@@ -148,7 +149,7 @@ void GameController::OnSyncPlayerSelectChess(const Pb::Ludo::LudoSyncToSelectChe
     gameInfo.SetGameState(game.state());
     ReadTimeOut(gameInfo, game);
     ReadPointList(gameInfo, game);
-    LogPointList("LudoSyncToSelectChess", gameInfo);
+    LogPointList("收到LudoSyncToSelectChess,当前PointList = ", gameInfo);
     QZEntry::Event->Emit(EnumSocketEvent::SyncPlayerSelectChess);
 }
 

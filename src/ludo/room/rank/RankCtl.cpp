@@ -3,6 +3,7 @@
 #include "frame/QZEntry.h"
 #include "frame/log/QZLog.h"
 #include "frame/ui/UIMgr.h"
+#include "ludo/game/support/ServerCall.h"
 #include "ludo/room/rank/UIRank.h"
 #include "net/tcp/NanoTcp.h"
 #include "protocol/common/DisplayName.h"
@@ -34,27 +35,29 @@ Engine::Task<> RankCtl::ReqRankData(int32_t page, Engine::Callback<> cb)
     request.set_curpage(page);
     request.set_pagesize(_pageSize);
     const auto reply =
-        co_await QZEntry::Tcp->Call<PbBase::RespQueryRank>(Command::Req_Query_Rank, Command::Resp_Query_Rank, request);
+        co_await CallServer<PbBase::RespQueryRank>(Command::Req_Query_Rank, Command::Resp_Query_Rank, request);
+    if (!reply)
+        co_return QZLog::Error("LudoReqQueryRank Resp = null");
 
     // A good reply need not carry a code.
-    const bool isRefusal = reply.errcode() != PbBase::OK && reply.errcode() != PbBase::ErrorCode{};
-    const auto pageSize = static_cast<int32_t>(reply.pagesize());
+    const bool isRefusal = reply->errcode() != PbBase::OK && reply->errcode() != PbBase::ErrorCode{};
+    const auto pageSize = static_cast<int32_t>(reply->pagesize());
     if (isRefusal || pageSize <= 0)
     {
-        QZLog::Warn("Page {} of the leaderboard did not come: {}", page, PbBase::DisplayName(reply.errcode()));
+        QZLog::Warn("Page {} of the leaderboard did not come: {}", page, PbBase::DisplayName(reply->errcode()));
         co_return;
     }
 
-    _curPage = static_cast<int32_t>(reply.curpage());
+    _curPage = static_cast<int32_t>(reply->curpage());
     _pageSize = pageSize;
-    _totalPage = static_cast<int32_t>(reply.totalpage());
-    for (const PbBase::RankItem& item : reply.rankdata())
+    _totalPage = static_cast<int32_t>(reply->totalpage());
+    for (const PbBase::RankItem& item : reply->rankdata())
     {
         const RankData row = RankData::FromPB(item);
         _rankDatas[row.rank] = row;
     }
-    if (reply.has_myrankdata())
-        _myRankData = RankData::FromPB(reply.myrankdata());
+    if (reply->has_myrankdata())
+        _myRankData = RankData::FromPB(reply->myrankdata());
     cb();
 }
 

@@ -8,6 +8,7 @@
 #include "ludo/game/LudoEvents.h"
 #include "ludo/game/model/MutipleFormat.h"
 #include "ludo/game/screens/UIToast.h"
+#include "ludo/game/support/ServerCall.h"
 #include "ludo/room/Session.h"
 #include "net/tcp/NanoTcp.h"
 #include "protocol/ludo/ludoMessage.pb.h"
@@ -112,17 +113,22 @@ ShopSkinPtr ShopController::GetUseSkinTempInfo(LudoEnumSkinType type)
 
 Engine::Task<bool> ShopController::SendReqSkins()
 {
-    const auto reply = co_await QZEntry::Tcp->Call<LudoRespSkinsInfo>(
-        Command::Ludo_Req_Skins_Info, Command::Ludo_Resp_Skins_Info, LudoReqSkinsInfo());
-    if (reply.errcode() != PbBase::OK)
+    const auto reply = co_await CallServer<LudoRespSkinsInfo>(Command::Ludo_Req_Skins_Info,
+                                                              Command::Ludo_Resp_Skins_Info, LudoReqSkinsInfo());
+    if (!reply)
     {
-        ShowRefusal(reply.errcode());
+        QZLog::LogOrange("LudoRespSkinsInfo error");
+        co_return false;
+    }
+    if (reply->errcode() != PbBase::OK)
+    {
+        ShowRefusal(reply->errcode());
         co_return false;
     }
 
-    ReplaceOwnedSkins(reply.userskinlist());
+    ReplaceOwnedSkins(reply->userskinlist());
     ShopTempList.clear();
-    for (const LudoShopSkin& offer : reply.shopskinlist())
+    for (const LudoShopSkin& offer : reply->shopskinlist())
     {
         ShopSkinInfo& skin = *ShopTempList.emplace_back(std::make_shared<ShopSkinInfo>());
         skin.ResolveMsg(offer);
@@ -138,17 +144,19 @@ Engine::Task<> ShopController::SendBuyGoods()
     request.set_skinid(SelectSkinInfo->id);
     request.set_skintype(SelectSkinInfo->skinType);
     const auto reply =
-        co_await QZEntry::Tcp->Call<LudoRespBuySkin>(Command::Ludo_Req_Buy_Skin, Command::Ludo_Resp_Buy_Skin, request);
-    if (reply.errcode() != PbBase::OK || !reply.has_ludouserskin())
-        co_return ShowRefusal(reply.errcode());
+        co_await CallServer<LudoRespBuySkin>(Command::Ludo_Req_Buy_Skin, Command::Ludo_Resp_Buy_Skin, request);
+    if (!reply)
+        co_return QZLog::Error("LudoReqBuySkin Resp = null");
+    if (reply->errcode() != PbBase::OK || !reply->has_ludouserskin())
+        co_return ShowRefusal(reply->errcode());
 
     if (QZEntry::IsFlutter())
     {
-        Session::User.diamond = MutipleFormat::ToDouble(MutipleFormat::BigNumToLong(reply.diamond()));
-        Session::User.goldBean = reply.goldcoin();
+        Session::User.diamond = MutipleFormat::ToDouble(MutipleFormat::BigNumToLong(reply->diamond()));
+        Session::User.goldBean = reply->goldcoin();
     }
 
-    const LudoUserSkin& bought = reply.ludouserskin();
+    const LudoUserSkin& bought = reply->ludouserskin();
     QZLog::LogOrange("BuyGoods Success:id = {}", bought.id());
     UserSkinInfo* owned = GetUserSkinInfo(bought.id());
     (owned ? *owned : UserSkinList.emplace_back()).ResolveMsg(bought);
@@ -164,12 +172,14 @@ Engine::Task<> ShopController::SendSelectSkin(uint32_t skinId, LudoEnumSkinType 
     request.set_skinid(skinId);
     request.set_skintype(type);
     const auto reply =
-        co_await QZEntry::Tcp->Call<LudoRespUseSkin>(Command::Ludo_Req_Use_Skin, Command::Ludo_Resp_Use_Skin, request);
-    if (reply.errcode() != PbBase::OK)
-        co_return ShowRefusal(reply.errcode());
+        co_await CallServer<LudoRespUseSkin>(Command::Ludo_Req_Use_Skin, Command::Ludo_Resp_Use_Skin, request);
+    if (!reply)
+        co_return QZLog::Error("LudoReqUseSkin Resp = null");
+    if (reply->errcode() != PbBase::OK)
+        co_return ShowRefusal(reply->errcode());
 
     QZLog::LogOrange("SelectSkin Success]");
-    ReplaceOwnedSkins(reply.userskinlist());
+    ReplaceOwnedSkins(reply->userskinlist());
     if (GameController::gameInfo.IsGamePlaying())
         UIToast::Show(QZEntry::Lang->GetText("Take_Effect_Next"));
     SelectSkinInfo = FindShopSkin(skinId, type);
