@@ -1,0 +1,135 @@
+#include "assets/UpdateFixture.h"
+#include "assets/versions/VDisk.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Sprite.h"
+#include "frame/res/ResourcesMgr.h"
+#include "support/ChildProcess.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace Testing
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+constexpr const char* Picture = "T_Hud_Bubble";
+constexpr const char* PictureBundle = "ludo_textures_hud.dat";
+
+int PictureWidth()
+{
+    const auto sprite = QZFrame::QZEntry::Res->LoadRes<Engine::Sprite>(Picture);
+    return sprite ? sprite->PixelWidth() : 0;
+}
+
+/// Changes one byte in place.
+void Damage(const fs::path& file, int64_t offset)
+{
+    std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+    char byte = 0;
+    stream.seekg(offset).get(byte);
+    stream.seekp(offset).put(static_cast<char>(byte ^ 0x5A));
+}
+
+/// The parameter turns the virtual disk on.
+class Update : public UpdateFixture, public testing::WithParamInterface<bool>
+{
+protected:
+    explicit Update(const fs::path& store = BuildFolder() / "bundles") : UpdateFixture(store) {}
+
+    std::string UpdateAgain()
+    {
+        RestartRun();
+        StartUpdate(GetParam());
+        return RunToEnd();
+    }
+};
+
+TEST_P(Update, FillsAnEmptyCacheAndThenFetchesOnlyTheVersionFile)
+{
+    StartUpdate(GetParam());
+    ASSERT_EQ(RunToEnd(), "ready");
+    ExpectCompleteCache(GetParam());
+    EXPECT_EQ(exists(Cache() / "ludo_res"), GetParam());
+    EXPECT_EQ(PictureWidth(), 144);
+    store->TakeRequests();
+
+    ASSERT_EQ(UpdateAgain(), "ready");
+    EXPECT_THAT(store->TakeFiles(), ElementsAre("ludo_ver"));
+    EXPECT_EQ(PictureWidth(), 144);
+    ExpectNoHalfFiles();
+}
+
+TEST_P(Update, FindsSameLengthDamageAndFetchesThatBundleAlone)
+{
+    StartUpdate(GetParam());
+    ASSERT_EQ(RunToEnd(), "ready");
+    if (GetParam())
+    {
+        QZFrame::AssetBundlesTool::VDisk disk;
+        ASSERT_TRUE(disk.Load(Cache() / "ludo_res"));
+        Damage(disk.Name, disk.GetFile(PictureBundle)->Offset + 100);
+    }
+    else
+        Damage(Cache() / PictureBundle, 100);
+    store->TakeRequests();
+
+    ASSERT_EQ(UpdateAgain(), "ready");
+    EXPECT_THAT(store->TakeFiles(), ElementsAre("ludo_ver", PictureBundle));
+    ExpectCompleteCache(GetParam());
+    ExpectNoHalfFiles();
+    EXPECT_EQ(PictureWidth(), 144);
+}
+
+INSTANTIATE_TEST_SUITE_P(VirtualDisk, Update, testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
+
+struct ContentCopy
+{
+    TempFolder content;
+};
+
+/// Packs its own copy of the built content, so that a test can change it.
+class Repack : protected ContentCopy, public Update
+{
+protected:
+    Repack() : Update(Pack(content.Path(), true)) {}
+
+    static fs::path Pack(const fs::path& root, bool copiesContent)
+    {
+        if (copiesContent)
+            fs::copy(BuildFolder() / "content", root / "content", fs::copy_options::recursive);
+        ChildProcess packer({BuildFolder() / "bin/qzpack", root / "content", root / "store", "--games", "ludo"});
+        EXPECT_EQ(packer.Wait(), 0) << packer.ErrorOutput();
+        return root / "store";
+    }
+};
+
+TEST_P(Repack, ChangingOnePictureFetchesItsBundleAndTheManifestAndChangesTheScreen)
+{
+    StartUpdate(GetParam());
+    ASSERT_EQ(RunToEnd(), "ready");
+    ASSERT_EQ(PictureWidth(), 144);
+
+    const fs::path pictures = content.Path() / "content/ludo/Textures/Hud";
+    fs::copy_file(pictures / "T_Hud_Auto.png", pictures / "T_Hud_Bubble.png", fs::copy_options::overwrite_existing);
+    Pack(content.Path(), false);
+    store->TakeRequests();
+
+    ASSERT_EQ(UpdateAgain(), "ready");
+    EXPECT_THAT(store->TakeFiles(), UnorderedElementsAre("ludo_ver", PictureBundle, "manifest.dat"));
+    EXPECT_EQ(PictureWidth(), 168);
+    ExpectCompleteCache(GetParam());
+    ExpectNoHalfFiles();
+}
+
+INSTANTIATE_TEST_SUITE_P(VirtualDisk, Repack, testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
+
+} // namespace
+} // namespace Testing
