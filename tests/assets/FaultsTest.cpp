@@ -40,6 +40,11 @@ struct Case
     size_t partial = 0;
 };
 
+void PrintTo(const Case& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
 class Faults : public UpdateFixture, public testing::WithParamInterface<Case>
 {
 protected:

@@ -1,4 +1,5 @@
 #include "assets/UpdateFixture.h"
+#include "assets/versions/AssetBundleUtility.h"
 #include "assets/versions/VDisk.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Sprite.h"
@@ -16,6 +17,7 @@ namespace
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+namespace AssetBundlesTool = QZFrame::AssetBundlesTool;
 using testing::UnorderedElementsAre;
 
 constexpr const char* Picture = "T_Hud_Bubble";
@@ -84,6 +86,21 @@ TEST_P(Update, FindsSameLengthDamageAndFetchesThatBundleAlone)
     ExpectCompleteCache(GetParam());
     ExpectNoHalfFiles();
     EXPECT_EQ(PictureWidth(), 144);
+}
+
+TEST_P(Update, AFileWhoseWholeBytesWaitInItsTemporaryFileIsMovedInWithoutARequest)
+{
+    StartUpdate(GetParam());
+    ASSERT_EQ(RunToEnd(), "ready");
+    const std::string name = GetParam() ? "ludo_res" : PictureBundle;
+    const std::string hash = AssetBundlesTool::AssetBundleUtility::GetFileCRC32Hash(Cache() / name);
+    fs::rename(Cache() / name, Cache() / hash);
+    store->TakeRequests();
+
+    ASSERT_EQ(UpdateAgain(), "ready");
+    EXPECT_THAT(store->TakeFiles(), ElementsAre("ludo_ver"));
+    EXPECT_FALSE(exists(Cache() / hash));
+    ExpectCompleteCache(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(VirtualDisk, Update, testing::Bool(),
