@@ -174,6 +174,28 @@ TEST_F(Faults, AHostileVersionFileIsRefusedBeforeAnythingIsWritten)
     ExpectCompleteCache();
 }
 
+TEST_F(Faults, TwoFilesWithOneHashTakeTheirTurnsAtTheTemporaryFile)
+{
+    std::vector<VFile> listed = Listed();
+    const auto big = std::ranges::find(listed, std::string(Big), &VFile::Name);
+    VFile copy = *big;
+    copy.Name = "ludo_copy.dat";
+    listed.insert(big + 1, copy);
+    std::ostringstream versions;
+    Records::WriteInt32(versions, 1);
+    Records::WriteList(versions, listed);
+    store->Replace(VersionFile, versions.str());
+    store->Replace(copy.Name, Engine::ReadFile(Store(storeRoot) / Big));
+
+    StartUpdate();
+    ASSERT_EQ(RunToEnd(), "ready");
+    const auto requests = store->TakeFiles();
+    EXPECT_EQ(std::ranges::count(requests, Big), 1);
+    EXPECT_EQ(std::ranges::count(requests, copy.Name), 1);
+    EXPECT_TRUE(Engine::ReadFile(Cache() / copy.Name) == Engine::ReadFile(Store(storeRoot) / Big));
+    ExpectCompleteCache();
+}
+
 /// Lets a third of the bundles through, and waits until they have come.
 class Interrupted : public Faults
 {
