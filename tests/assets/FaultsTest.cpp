@@ -1,6 +1,8 @@
 #include "assets/UpdateFixture.h"
+#include "assets/versions/AssetBundleUtility.h"
 #include "assets/versions/VFile.h"
 #include "assets/versions/Versions.h"
+#include "engine/bundle/Bundle.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "frame/lang/CommonLanConst.h"
@@ -193,6 +195,37 @@ TEST_F(Faults, TwoFilesWithOneHashTakeTheirTurnsAtTheTemporaryFile)
     EXPECT_EQ(std::ranges::count(requests, Big), 1);
     EXPECT_EQ(std::ranges::count(requests, copy.Name), 1);
     EXPECT_TRUE(Engine::ReadFile(Cache() / copy.Name) == Engine::ReadFile(Store(storeRoot) / Big));
+    ExpectCompleteCache();
+}
+
+TEST_F(Faults, AnUnreadableOrHostileManifestEndsInABox)
+{
+    std::vector<VFile> listed = Listed();
+    VFile& manifest = *std::ranges::find(listed, std::string("manifest.dat"), &VFile::Name);
+    const std::map<std::string, std::pair<std::string, const char*>> cases{
+        {"not an archive", {"not an archive", CommonLanConst::InitError}},
+        {"unsafe name",
+         {Engine::Bundle::Pack({{"Manifest.asset", R"({"bundles":[{"name":"../x"}]})"}}),
+          CommonLanConst::VersionFileError}},
+    };
+    for (const auto& [name, served] : cases)
+    {
+        SCOPED_TRACE(name);
+        RestartRun();
+        manifest.Len = std::ssize(served.first);
+        manifest.Hash = AssetBundleUtility::GetCRC32Hash(served.first);
+        std::ostringstream versions;
+        Records::WriteInt32(versions, 1);
+        Records::WriteList(versions, listed);
+        store->Replace(VersionFile, versions.str());
+        store->Replace("manifest.dat", served.first);
+        StartUpdate();
+        EXPECT_THAT(RunToEnd(), StartsWith(Common(served.second)));
+        EXPECT_FALSE(ready);
+        TakeErrors();
+    }
+    store->Replace("manifest.dat", {});
+    TryAgainWhenMended(VersionFile);
     ExpectCompleteCache();
 }
 
