@@ -145,6 +145,29 @@ TEST_P(Repack, ChangingOnePictureFetchesItsBundleAndTheManifestAndChangesTheScre
     ExpectNoHalfFiles();
 }
 
+TEST(Packer, PacksTheSameBytesFromTheSameContentForEveryLanguage)
+{
+    const TempFolder stores;
+    for (const char* store : {"a", "b"})
+    {
+        ChildProcess packer({BuildFolder() / "bin/qzpack", BuildFolder() / "content", stores.Path() / store});
+        ASSERT_EQ(packer.Wait(), 0) << packer.ErrorOutput();
+    }
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(stores.Path() / "a"))
+        if (entry.is_regular_file())
+        {
+            const fs::path twin = stores.Path() / "b" / entry.path().lexically_relative(stores.Path() / "a");
+            EXPECT_TRUE(Engine::ReadFile(entry.path()) == Engine::ReadFile(twin)) << twin;
+            ++files;
+        }
+    for (const char* language : {"SimpleC", "Eng", "Arab", "Viet"})
+        EXPECT_TRUE(exists(stores.Path() / "a" / language / "ludo_ver") &&
+                    exists(stores.Path() / "a" / language / "billiards_ver"))
+            << language;
+    EXPECT_GT(files, 9 * 20u);
+}
+
 INSTANTIATE_TEST_SUITE_P(VirtualDisk, Repack, testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
 
