@@ -12,9 +12,9 @@ namespace
 {
 
 using QZFrame::QZEntry;
+using QZFrame::AssetBundlesTool::Assets;
 using testing::ElementsAre;
 using testing::EndsWith;
-using QZFrame::AssetBundlesTool::Assets;
 
 /// After a complete update of the Ludo bundles.
 class Loader : public UpdateFixture
