@@ -53,6 +53,17 @@ TEST_F(Loader, LoadsAnAssetOnceAndUnloadsItWhenItIsReleased)
     EXPECT_NE(Assets::LoadAsset(path), first);
 }
 
+TEST_F(Loader, ALoadAtOnceFinishesAPendingStepwiseLoad)
+{
+    const std::string path = *QZEntry::Res->GetUrlByName("T_Hud_Shade");
+    const auto pending = Assets::LoadAssetAsync(path);
+    ASSERT_FALSE(pending->isDone());
+    const auto now = Assets::LoadAsset(path);
+    EXPECT_EQ(now, pending);
+    EXPECT_TRUE(now->isDone());
+    EXPECT_TRUE(now->asset);
+}
+
 TEST_F(Loader, ReportsAPathThatNoBundleHolds)
 {
     const auto request = Assets::LoadAsset("Assets/GameAssets/ludo/None.png");
