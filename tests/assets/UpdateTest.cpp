@@ -1,8 +1,10 @@
 #include "assets/UpdateFixture.h"
+#include "assets/update/Updater.h"
 #include "assets/versions/AssetBundleUtility.h"
 #include "assets/versions/VDisk.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Object.h"
 #include "frame/res/ResourcesMgr.h"
 #include "support/ChildProcess.h"
 
@@ -101,6 +103,24 @@ TEST_P(Update, AFileWhoseWholeBytesWaitInItsTemporaryFileIsMovedInWithoutAReques
     EXPECT_THAT(store->TakeFiles(), ElementsAre("ludo_ver"));
     EXPECT_FALSE(exists(Cache() / hash));
     ExpectCompleteCache(GetParam());
+}
+
+TEST_P(Update, ClearingDeletesWhatWasDownloadedAndNothingElse)
+{
+    StartUpdate(GetParam());
+    ASSERT_EQ(RunToEnd(), "ready");
+    Engine::WriteFile(Cache() / "preferences.json", "{}");
+    Engine::WriteFile(Cache() / "notes.txt", "the host's");
+    Engine::WriteFile(Cache() / "0badf00d", "partial");
+
+    Engine::Object& updater = Engine::Object::Create("AssetBundleUpdater");
+    updater.Add<AssetBundlesTool::NetworkMonitor>();
+    updater.Add<AssetBundlesTool::Downloader>();
+    updater.Add<AssetBundlesTool::Updater>().OnClear();
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(Cache()))
+        left.push_back(entry.path().filename());
+    EXPECT_THAT(left, UnorderedElementsAre("preferences.json", "notes.txt", "0badf00d"));
 }
 
 INSTANTIATE_TEST_SUITE_P(VirtualDisk, Update, testing::Bool(),
