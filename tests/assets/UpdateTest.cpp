@@ -61,7 +61,8 @@ TEST_P(Update, FillsAnEmptyCacheAndThenFetchesOnlyTheVersionFile)
     ExpectCompleteCache(GetParam());
     EXPECT_EQ(exists(Cache() / "ludo_res"), GetParam());
     EXPECT_EQ(PictureWidth(), 144);
-    store->TakeRequests();
+    for (const StoreServer::Request& request : store->TakeRequests())
+        EXPECT_EQ(request.range, request.file == "ludo_ver" ? "" : "bytes=0-") << request.file;
 
     ASSERT_EQ(UpdateAgain(), "ready");
     EXPECT_THAT(store->TakeFiles(), ElementsAre("ludo_ver"));
