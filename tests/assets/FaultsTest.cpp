@@ -78,7 +78,7 @@ protected:
     {
         store->Break(file, Fault::NotFound, 0);
         store->Replace(file, {});
-        Answer("BtnYes");
+        Tap("BtnYes");
         EXPECT_EQ(RunToEnd(), "ready");
     }
 };
@@ -284,7 +284,7 @@ TEST_F(Interrupted, WithoutANetworkAtFirstItAsksToTryAgain)
     ASSERT_EQ(RunToEnd(), Common(CommonLanConst::CheckNetwork));
     EXPECT_TRUE(store->TakeRequests().empty());
     Network() = Engine::Reachability::Local;
-    Answer("BtnYes");
+    Tap("BtnYes");
     EXPECT_EQ(RunToEnd(), "ready");
     ExpectCompleteCache();
 }

@@ -45,7 +45,7 @@ public:
 
     /// The next `times` requests of the file, in any language, meet the fault.
     void Break(const std::string& file, Fault fault, int times = 1);
-    /// Serves these bytes as the file, in every language.
+    /// Serves these bytes as the file, in every language; empty ones bring the store's file back.
     void Replace(const std::string& file, std::string bytes);
     /// Lets only so many body bytes through in all; the transfers then wait until `Unlimit` or the end.
     void LimitBytes(int64_t bytes);

@@ -82,11 +82,6 @@ bool UpdateFixture::RunUntil(const std::function<bool()>& condition, double seco
     return condition();
 }
 
-void UpdateFixture::Answer(const char* button)
-{
-    Tap(button);
-}
-
 std::string UpdateFixture::Common(const char* key)
 {
     return QZEntry::Lang->GetCommon(key);

@@ -26,8 +26,6 @@ protected:
     std::string RunToEnd(double seconds = 120);
     /// Steps frames while the condition is false; false when it stays so.
     bool RunUntil(const std::function<bool()>& condition, double seconds = 120);
-    /// Presses a button of the box.
-    void Answer(const char* button);
 
     static std::string Common(const char* key);
 
