@@ -176,6 +176,27 @@ TEST_F(Faults, AHostileVersionFileIsRefusedBeforeAnythingIsWritten)
     ExpectCompleteCache();
 }
 
+TEST_F(Faults, AFileThatCannotBeMovedIntoPlaceEndsInABox)
+{
+    for (const auto& [file, box] :
+         {std::pair(Big, CommonLanConst::DownloadError), std::pair(VersionFile, CommonLanConst::ServerVersionError)})
+    {
+        SCOPED_TRACE(file);
+        RestartRun();
+        // A folder that is in the way fails the move as a full disk would.
+        fs::remove_all(Cache() / file);
+        fs::create_directories(Cache() / file / "in the way");
+        StartUpdate();
+        EXPECT_THAT(RunToEnd(), StartsWith(Common(box)));
+        TakeErrors();
+        fs::remove_all(Cache() / file);
+        Tap("BtnYes");
+        EXPECT_EQ(RunToEnd(), "ready");
+        ExpectNoHalfFiles();
+    }
+    ExpectCompleteCache();
+}
+
 TEST_F(Faults, TwoFilesWithOneHashTakeTheirTurnsAtTheTemporaryFile)
 {
     std::vector<VFile> listed = Listed();
