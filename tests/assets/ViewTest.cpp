@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Slider.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace Testing
@@ -28,6 +29,36 @@ TEST_F(UpdateScreen, MirrorsTheUpdateOfItsScene)
     EXPECT_EQ(TextAt("P_UpdateScreen(Clone)/ProgressText"), "正在初始化");
     EXPECT_EQ(FindActive("P_UpdateScreen(Clone)/ProgressBar")->Get<Engine::Slider>()->Value(), 1);
     EXPECT_FALSE(FindActive("P_UpdateScreen(Clone)/ButtonStart"));
+}
+
+using Views = FrameTest;
+
+TEST_F(Views, ABackgroundCoversACanvasWiderThanItsReference)
+{
+    const Engine::Vec2 size = Canvas().Size();
+    Engine::Object& canvas = Make(fmt::format(R"(<Object><Canvas reference="{} {}"/>
+        <Object name="Backdrop"><BackgroundAdapter/></Object></Object>)",
+                                              size.x / 2, size.y));
+    Step();
+    ASSERT_EQ(canvas.Size(), size);
+    EXPECT_EQ(canvas.At("Backdrop").LocalScale(), Engine::Vec2(2));
+}
+
+TEST_F(Views, ScrollingContentRisesUntilItsLowerEdgeMeetsTheViewport)
+{
+    const auto make = [](int height) -> Engine::Object& {
+        return Make(
+            fmt::format(R"(<Object size="300 200"><ScrollArea movement="unrestricted"/><ScrollContent speed="60"/>
+            <Object name="Viewport" anchor="fill"><Object name="Content" size="300 {}"/></Object></Object>)",
+                        height),
+            &Canvas());
+    };
+    Engine::Object& shorter = make(100).At("Viewport/Content");
+    Engine::Object& longer = make(230).At("Viewport/Content");
+    const float start = longer.AnchoredPosition().y;
+    Step(60);
+    EXPECT_EQ(shorter.AnchoredPosition().y, start);
+    EXPECT_NEAR(longer.AnchoredPosition().y, start + 30, 1);
 }
 
 TEST(StringExtension, GivesTheNumberOrZero)
