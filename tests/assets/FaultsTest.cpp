@@ -258,7 +258,15 @@ protected:
     {
         store->LimitBytes(Third());
         StartUpdate();
-        ASSERT_TRUE(RunUntil([&] { return store->BytesSent() >= Third(); }));
+        ASSERT_TRUE(RunUntil([&] { return store->BytesSent() >= Third() && HasPartialFile(); }));
+    }
+
+    bool HasPartialFile() const
+    {
+        return std::ranges::any_of(Listed(), [this](const VFile& entry) {
+            std::error_code missing;
+            return file_size(Cache() / entry.Hash, missing) > 0 && !missing;
+        });
     }
 
     int64_t Third() const

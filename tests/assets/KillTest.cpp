@@ -61,6 +61,16 @@ size_t CountWhole(const fs::path& cache, const std::vector<std::string>& names)
     return whole;
 }
 
+/// The bytes in the cache, in final and temporary files, less the version file.
+int64_t CachedBytes(const fs::path& cache)
+{
+    int64_t bytes = 0;
+    for (const auto& entry : fs::directory_iterator(cache))
+        if (entry.is_regular_file() && !entry.path().native().ends_with("_ver"))
+            bytes += static_cast<int64_t>(entry.file_size());
+    return bytes;
+}
+
 /// The parameter turns the virtual disk on.
 class Killed : public testing::TestWithParam<bool>
 {
@@ -79,6 +89,7 @@ TEST_P(Killed, AtAnyPointTheNextStartCompletesAndResumesThePartialFiles)
 {
     const std::vector<std::string> names = Fetched(GetParam());
     const int64_t total = SizeOf(names);
+    const auto versionFile = static_cast<int64_t>(file_size(Store() / "Eng/ludo_ver"));
     int64_t sent = 0;
     bool resumed = false;
     for (const double share : {0.0, 0.0001, 0.05, 0.3, 0.6, 0.9})
@@ -90,9 +101,11 @@ TEST_P(Killed, AtAnyPointTheNextStartCompletesAndResumesThePartialFiles)
         {
             Driver game(Options(store));
             bool asked = false;
+            // Killed once it has written all that it was let have.
+            const int64_t expected = CachedBytes(cache.Path()) + budget - versionFile;
             ASSERT_TRUE(game.StepUntil([&] {
                 asked |= !store.TakeRequests().empty();
-                return asked && store.BytesSent() >= budget;
+                return asked && store.BytesSent() >= budget && CachedBytes(cache.Path()) >= expected;
             }));
         } // Killed here.
         sent += store.BytesSent();
@@ -106,8 +119,8 @@ TEST_P(Killed, AtAnyPointTheNextStartCompletesAndResumesThePartialFiles)
         resumed |= !request.range.empty() && request.range != "bytes=0-";
     sent += store.BytesSent();
     EXPECT_TRUE(resumed);
-    // Each start may fetch again what was on its way when the last one was killed, but no more.
-    EXPECT_LT(sent, total + total / 4);
+    // Nothing that was written is fetched again, beyond the version file of each start.
+    EXPECT_LT(sent, total + 10 * versionFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(VirtualDisk, Killed, testing::Bool(),
