@@ -227,12 +227,13 @@ int main()
                "{:.2f} times as long (budget: at most 2); longest frame {:.1f} ms\n",
                Transfers, Median(curl), Median(module), ratio, longestFrame);
 
-    // Past the web thread's bounded read-ahead, larger files take no more memory.
+    // The web thread reads ahead by a bounded amount, so no file size takes more than a small constant.
+    constexpr double MostMegabytes = 40;
     std::vector<double> peaks;
     for (const int count : {200, 4, 1})
         peaks.push_back(PeakOfModule(server, store.path, downloads.path, count));
     fmt::print("Peak memory of the download in files of 0.5, 25 and 100 MB: {:.1f}, {:.1f} and {:.1f} MB more than "
-               "before (budget: one file of 100 MB at most 8 MB over files of 25 MB)\n",
-               peaks[0], peaks[1], peaks[2]);
-    return ratio <= 2 && peaks[2] <= peaks[1] + 8 ? EXIT_SUCCESS : EXIT_FAILURE;
+               "before (budget: at most {:.0f} MB for any size)\n",
+               peaks[0], peaks[1], peaks[2], MostMegabytes);
+    return ratio <= 2 && std::ranges::max(peaks) <= MostMegabytes ? EXIT_SUCCESS : EXIT_FAILURE;
 }
