@@ -164,6 +164,10 @@ TEST_P(Repack, ChangingOnePictureFetchesItsBundleAndTheManifestAndChangesTheScre
     EXPECT_EQ(PictureWidth(), 168);
     ExpectCompleteCache(GetParam());
     ExpectNoHalfFiles();
+
+    ASSERT_EQ(UpdateAgain(), "ready");
+    EXPECT_THAT(store->TakeFiles(), ElementsAre("ludo_ver"));
+    EXPECT_EQ(PictureWidth(), 168);
 }
 
 TEST(Packer, PacksTheSameBytesFromTheSameContentForEveryLanguage)
