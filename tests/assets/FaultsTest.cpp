@@ -5,6 +5,8 @@
 #include "engine/bundle/Bundle.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "frame/FrameMsg.h"
+#include "frame/event/EventMgr.h"
 #include "frame/lang/CommonLanConst.h"
 
 #include <gmock/gmock.h>
@@ -316,6 +318,18 @@ TEST_F(Interrupted, WithoutANetworkAtFirstItAsksToTryAgain)
     Tap("BtnYes");
     EXPECT_EQ(RunToEnd(), "ready");
     ExpectCompleteCache();
+}
+
+TEST_F(Interrupted, GivingUpAtTheBoxQuitsTheGame)
+{
+    int quits = 0;
+    EventMgr::On(FrameMsg::Quit, [&] { ++quits; });
+    Network() = Engine::Reachability::None;
+    StartUpdate();
+    ASSERT_EQ(RunToEnd(), Common(CommonLanConst::CheckNetwork));
+    Tap("BtnNo");
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(ready);
 }
 
 TEST_F(Interrupted, ALostFocusStopsTheTransfersUntilItIsBack)
