@@ -83,6 +83,31 @@ TEST(BilliardsStandalone, ANewcomerRegistersLogsInJoinsSitsAndPlaysAcrossAPause)
     EXPECT_EQ(client.Finish(), 0);
 }
 
+TEST(BilliardsStandalone, AnEmojiInTheNameIsDrawnInTheLobbyAndTheIntro)
+{
+    Driver client({"billiards", "--host", "none", "--seed", "1"});
+    ASSERT_TRUE(client.StepUntilShown("BtnLogin"));
+    client.Tap("BtnRegister");
+    Submit(client, "ali😀", "secret7", "BtnRegister");
+    ASSERT_TRUE(client.StepUntilShown("P_UILogin(Clone)"));
+    Submit(client, "ali😀", "secret7", "BtnLogin");
+    ASSERT_TRUE(client.StepUntilShown("btnJoinRoom"));
+
+    // An emoji left as it is has no glyph in the font.
+    const auto drawn =
+        testing::AllOf(testing::StartsWith("ali"), testing::EndsWith("Name"), testing::Not(testing::HasSubstr("😀")));
+    EXPECT_THAT(client.TextOf("user/name"), drawn);
+    client.Tap("btnJoinRoom");
+    ASSERT_TRUE(client.StepUntilShown("BtnJoin"));
+    client.Tap("BtnJoin");
+    ASSERT_TRUE(client.StepUntilShown("BtnStart", 1));
+    client.Tap("BtnStart");
+    ASSERT_TRUE(client.StepUntilShown("VS", 5));
+    EXPECT_THAT(client.TextOf("PlayerLeft/LabNickName"), drawn);
+    EXPECT_THAT(client.Errors(), IsEmpty());
+    EXPECT_EQ(client.Finish(), 0);
+}
+
 TEST(BilliardsStandalone, ACreatedRoomIsTheOneThatAReconnectionEnters)
 {
     constexpr int FirstCreatedRoom = 1001;

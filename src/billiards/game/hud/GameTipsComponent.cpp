@@ -7,6 +7,7 @@
 #include "engine/tween/Animation.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "frame/GlobalData.h"
 
 namespace Billiards
 {
@@ -41,6 +42,14 @@ void GameTipsComponent::OnCreate()
     _other = GetObject().At("Other");
     _win = GetObject().At("Win");
     _lose = GetObject().At("Lose");
+
+    // Read from the right, the count comes before its words.
+    if (QZFrame::GlobalData::LangType == QZFrame::LanguageType::Arab)
+        for (const char* path : {"Container/Link/LabNum", "Container/Link/Text"})
+        {
+            Engine::Object& part = GetObject().At(path);
+            part.SetLocalPosition(part.LocalPosition() * Engine::Vec2(-1, 1));
+        }
 }
 
 void GameTipsComponent::ShowGameTip(EnumGameTipsType type, Engine::Callback<> cb)

@@ -25,7 +25,8 @@ void VsComponent::OnCreate()
     for (size_t i = 0; i < std::min(players.size(), Sides.size()); ++i)
     {
         const Engine::Object& side = GetObject().At(Sides[i]);
-        side.At<Engine::Text>("LabNickName").SetText(StringUtility::LimitForce(players[i]->NickName, NameWidth));
+        side.At<Engine::Text>("LabNickName")
+            .SetText(StringUtility::EmojiName(StringUtility::LimitForce(players[i]->NickName, NameWidth)));
         ShowAvatar(side.At<Engine::Image>("HeadMask/Head"), players[i]->Icon);
     }
 }

@@ -1,5 +1,6 @@
 #include "billiards/game/support/StringUtility.h"
 
+#include "emoji/EM_EmojiHelper.h"
 #include "engine/text/Utf.h"
 
 namespace Billiards::StringUtility
@@ -15,5 +16,11 @@ std::string LimitForce(std::string_view str, int n)
         width += characters[i] < 0x80 && characters[i] != U'?' ? 1 : 2;
     }
     return std::string(str);
+}
+
+std::string EmojiName(std::string_view name)
+{
+    std::string tokens = EM_Emoji::EM_EmojiHelper::ParseEmojiCharSequence(name);
+    return tokens.empty() ? std::string(name) : tokens;
 }
 } // namespace Billiards::StringUtility

@@ -1,5 +1,6 @@
 #include "billiards/room/standalone/UICreatOrJoinRoom.h"
 
+#include "billiards/game/support/StringUtility.h"
 #include "billiards/room/RoomController.h"
 #include "billiards/room/RoomReadyController.h"
 #include "billiards/room/Session.h"
@@ -46,7 +47,7 @@ void UICreatOrJoinRoom::OnCreate()
 
 void UICreatOrJoinRoom::OnStart()
 {
-    SetText("Root/Bg/user/name", Session::User.nickName);
+    SetText("Root/Bg/user/name", StringUtility::EmojiName(Session::User.nickName));
 }
 
 Engine::Task<> UICreatOrJoinRoom::OnBtnCreatRoomClicked()
