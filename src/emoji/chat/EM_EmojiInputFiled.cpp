@@ -37,6 +37,8 @@ void EM_EmojiInputFiled::OnCreate()
 {
     Attempt("EM_EmojiInputFiled.OnCreate:", [this] {
         mInputField = GetObject().Require<Engine::InputField>();
+        if (mInputField->IsPassword())
+            return;
         mInputField->Changed.Add(this, &EM_EmojiInputFiled::OnInputChange);
         mInputField->EditEnded.Add(this, &EM_EmojiInputFiled::OnInputEnd);
         CreateDisplay();
@@ -48,7 +50,8 @@ void EM_EmojiInputFiled::CreateDisplay()
     const Engine::Ref<Engine::Text> label = mInputField->Label();
     const Engine::Object& original = label->GetObject();
     Engine::Object& display = Engine::Object::Create(original.Name() + "(Clone)", &GetObject());
-    display.SetSize(GetObject().Size());
+    // The label's own size, so that the text begins where the placeholder's does.
+    display.SetSize(original.Size());
     display.SetLocalPosition(original.LocalPosition());
     display.SetLocalScale(original.LocalScale());
 
@@ -57,6 +60,7 @@ void EM_EmojiInputFiled::CreateDisplay()
     mEmojiText->SetEffects(label->Effects());
     mEmojiText->SetColor(label->GetColor());
     label->SetEnabled(false);
+    Accept(mInputField->GetText());
 
     mInputField->LocateCaret = [self = Engine::Ref<EM_EmojiInputFiled>(this)](size_t index) {
         return self ? self->mEmojiText->GetObject().ToWorld({self->CaretX(index), 0}).x : 0;
@@ -94,6 +98,8 @@ void EM_EmojiInputFiled::ClearText()
 
 void EM_EmojiInputFiled::Accept(const std::string& value)
 {
+    if (!mEmojiText)
+        return;
     mLastInputValue = value;
     mtext = EM_EmojiHelper::ParseEmojiCharSequence(value);
     mEmojiText->SetText(mtext);
@@ -122,10 +128,15 @@ void EM_EmojiInputFiled::OnLateUpdate()
     if (!mEmojiText)
         return;
     Engine::Object& display = mEmojiText->GetObject();
+    const Engine::Object& label = mInputField->Label()->GetObject();
     const Engine::Rect field = GetObject().LocalRect();
-    Engine::Vec2 position = mInputField->Label()->GetObject().LocalPosition();
+    const Engine::Rect labelRect = label.LocalRect();
+    Engine::Vec2 position = label.LocalPosition();
+    // The caret stays inside the label's rectangle, and clear of the field's ends.
+    const float least = std::max(field.min.x + CaretMargin, position.x + labelRect.min.x);
+    const float most = std::min(field.max.x - CaretMargin, position.x + labelRect.max.x);
     const float caret = position.x + CaretX(mInputField->Caret());
-    position.x += std::min(std::max(caret, field.min.x + CaretMargin), field.max.x - CaretMargin) - caret;
+    position.x += std::min(std::max(caret, least), most) - caret;
     display.SetLocalPosition(position);
 }
 

@@ -16,8 +16,9 @@ namespace EM_Emoji
 
 class EM_EmojiText;
 
-/// Makes the input field of its object show emoji as pictures. A long text slides sideways to keep the caret in view,
-/// so give the object a `Mask`.
+/// Makes the input field of its object show emoji as pictures; the field's value stays the typed text. A long text
+/// slides sideways to keep the caret in view, so give the object a `Mask`. A password field keeps its marks. In
+/// templates it is `<EmojiInput>`.
 class EM_EmojiInputFiled : public Engine::Component
 {
 public:

@@ -1,5 +1,7 @@
 #include "engine/text/LineBreaks.h"
 
+#include "engine/text/Clusters.h"
+
 #include <linebreak.h>
 
 #include <mutex>
@@ -30,6 +32,23 @@ bool ThaiSyllableEnds(char32_t before, char32_t after)
     return consonantFollows && closing.find(before) != std::u32string_view::npos;
 }
 
+/// The line break library asserts on a flag's letters. A pair breaks like an ideograph with a combining mark, which
+/// keeps the flag whole and lets a line end on either side of it.
+std::vector<utf32_t> WithoutRegionalIndicators(std::u32string_view paragraph)
+{
+    constexpr utf32_t Ideograph = 0x4E00;
+    constexpr utf32_t CombiningMark = 0x0300;
+    std::vector<utf32_t> codes(paragraph.begin(), paragraph.end());
+    for (size_t i = 0; i < codes.size(); ++i)
+        if (IsRegionalIndicator(codes[i]))
+        {
+            codes[i] = Ideograph;
+            if (i + 1 < codes.size() && IsRegionalIndicator(codes[i + 1]))
+                codes[++i] = CombiningMark;
+        }
+    return codes;
+}
+
 } // namespace
 
 std::vector<bool> FindLineBreaks(std::u32string_view paragraph)
@@ -39,7 +58,7 @@ std::vector<bool> FindLineBreaks(std::u32string_view paragraph)
 
     if (paragraph.empty())
         return {};
-    const std::vector<utf32_t> codes(paragraph.begin(), paragraph.end());
+    const std::vector<utf32_t> codes = WithoutRegionalIndicators(paragraph);
     std::vector<char> kinds(codes.size());
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, kinds.data());
 

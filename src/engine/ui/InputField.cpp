@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Arabic.h"
+#include "engine/text/Clusters.h"
 #include "engine/text/Text.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Input.h"
@@ -63,7 +64,8 @@ void InputField::SetText(std::string_view text)
 
 void InputField::SetCaret(size_t index)
 {
-    _caret = std::min(index, _characters.size());
+    // Never inside an emoji.
+    _caret = index > 0 ? NextCluster(_characters, PreviousCluster(_characters, index)) : 0;
     _caretMovedAt = Time::Now();
     Show();
 }
@@ -111,13 +113,14 @@ void InputField::OnKey(Key key)
 {
     if (!_isFocused)
         return;
-    const size_t before = _caret > 0 ? _caret - 1 : 0;
+    const size_t before = PreviousCluster(_characters, _caret);
+    const size_t after = NextCluster(_characters, _caret);
     switch (key)
     {
     case Key::Backspace: return Replace(before, _caret - before, {});
-    case Key::Delete: return Replace(_caret, _caret < _characters.size() ? 1 : 0, {});
+    case Key::Delete: return Replace(_caret, after - _caret, {});
     case Key::Left: return SetCaret(before);
-    case Key::Right: return SetCaret(_caret + 1);
+    case Key::Right: return SetCaret(after);
     case Key::Home: return SetCaret(0);
     case Key::End: return SetCaret(_characters.size());
     case Key::Enter: return Use<Input>().Select(nullptr);
@@ -126,8 +129,8 @@ void InputField::OnKey(Key key)
 
 void InputField::Replace(size_t first, size_t count, std::u32string_view inserted)
 {
-    if (_limit > 0)
-        inserted = inserted.substr(0, _limit - (_characters.size() - count));
+    if (const size_t room = _limit - (_characters.size() - count); _limit > 0 && room < inserted.size())
+        inserted = inserted.substr(0, PreviousCluster(inserted, room + 1)); // whole emoji only
     _characters.replace(first, count, inserted);
     SetCaret(first + inserted.size());
 

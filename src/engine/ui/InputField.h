@@ -32,6 +32,8 @@ public:
     /// In characters.
     size_t Caret() const { return _caret; }
     void SetCaret(size_t index);
+    /// Shows a mark for each character.
+    bool IsPassword() const { return _isPassword; }
     bool IsFocused() const { return _isFocused; }
     void Focus();
 
