@@ -92,4 +92,39 @@ TEST_F(ChatTest, TheInputTakesTwoHundredUnitsAndKeepsItsEndInView)
     EXPECT_GT(bubble.Size().y, 200);
 }
 
+/// The login and register screens' fields, which come from the kit's input.
+class KitInputTest : public Testing::FrameTest
+{
+protected:
+    void Type(std::string_view field, const std::string& text, std::initializer_list<Key> keys = {})
+    {
+        Tap(field);
+        Use<Input>().PostText(text);
+        for (const Key key : keys)
+            Use<Input>().PostKey(key);
+        Step();
+    }
+
+    Object& form = Use<Content>().Load<Template>("Prefabs/Standalone/P_AccountForm")->Instantiate(&Canvas());
+};
+
+TEST_F(KitInputTest, TypedEmojiShowAsPicturesAndStayInTheValue)
+{
+    Step();
+    Type("InputName", "A😀🇫🇷B", {Key::Backspace});
+    const auto& name = form.At<InputField>("InputName");
+    const auto& display = *name.GetObject().GetBelow<EM_EmojiText>();
+    EXPECT_EQ(name.GetText(), "A😀🇫🇷");
+    EXPECT_EQ(display.RawText(), "A{1f600}{1f1eb-1f1f7}");
+    EXPECT_EQ(display.GetObject().ChildCount(), 2U);
+    EXPECT_FALSE(name.Label()->IsEnabled());
+
+    Type("InputPassword", "p😀");
+    const auto& password = form.At<InputField>("InputPassword");
+    EXPECT_EQ(password.GetText(), "p😀");
+    EXPECT_EQ(password.Label()->GetText(), "••");
+    EXPECT_TRUE(password.Label()->IsEnabled());
+    EXPECT_FALSE(password.GetObject().GetBelow<EM_EmojiText>());
+}
+
 } // namespace

@@ -186,4 +186,50 @@ TEST_F(InputTest, ALongInputShowsThePartAroundItsCaret)
     EXPECT_TRUE(field.Label()->GetText().starts_with("abc"));
 }
 
+TEST_F(InputTest, AnEmojiIsOneCharacterToTheKeys)
+{
+    Object& canvas = MakeCanvas(R"(<Object name="F" size="300 60"><InputField/>
+        <Object name="Text" anchor="fill"><Text align="left"/></Object></Object>
+        <Object name="Short" pos="0 200" size="300 60"><InputField limit="3"/>
+        <Object name="Text" anchor="fill"><Text align="left"/></Object></Object>)");
+    auto& field = canvas.At<InputField>("F");
+    struct Case
+    {
+        const char* typed;
+        std::vector<Key> keys;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"A😀B", {Key::Backspace}, "A😀"},
+        {"A😀", {Key::Backspace}, "A"},
+        {"x👍🏽", {Key::Backspace}, "x"},
+        {"x👨‍👩‍👧y", {Key::Left, Key::Backspace}, "xy"},
+        {"❤️1️⃣", {Key::Home, Key::Right, Key::Delete}, "❤️"},
+        {"🇫🇷🇩🇪🇮", {Key::Backspace, Key::Backspace}, "🇫🇷"},
+        {"🏴󠁧󠁢󠁳󠁣󠁴󠁿a", {Key::Home, Key::Delete}, "a"},
+    };
+    Tap({0, 0});
+    for (const Case& test : cases)
+    {
+        field.SetText("");
+        Use<Input>().PostText(test.typed);
+        for (const Key key : test.keys)
+            Use<Input>().PostKey(key);
+        Step();
+        EXPECT_EQ(field.GetText(), test.left) << test.typed;
+    }
+
+    // A place inside an emoji moves to its end.
+    field.SetText("a👍🏽");
+    field.SetCaret(2);
+    EXPECT_EQ(field.Caret(), 3U);
+    Type("b");
+    EXPECT_EQ(field.GetText(), "a👍🏽b");
+
+    // The limit takes whole emoji only.
+    Tap({0, 200});
+    Type("a👍🏽👍🏽");
+    EXPECT_EQ(canvas.At<InputField>("Short").GetText(), "a👍🏽");
+}
+
 } // namespace
