@@ -32,7 +32,7 @@ public:
     /// In characters.
     size_t Caret() const { return _caret; }
     void SetCaret(size_t index);
-    /// Shows a mark for each character.
+    /// Its label shows marks in place of the characters.
     bool IsPassword() const { return _isPassword; }
     bool IsFocused() const { return _isFocused; }
     void Focus();
