@@ -82,19 +82,9 @@ Tween Tween::MoveLocal(Object& object, Vec2 end, float seconds)
     return OfProperty(object, &Object::LocalPosition, &Object::SetLocalPosition, end, seconds);
 }
 
-Tween Tween::MoveLocalX(Object& object, float end, float seconds)
-{
-    return AlongAxis(object, 0, end, seconds);
-}
-
 Tween Tween::MoveLocalY(Object& object, float end, float seconds)
 {
     return AlongAxis(object, 1, end, seconds);
-}
-
-Tween Tween::MoveAnchored(Object& object, Vec2 end, float seconds)
-{
-    return OfProperty(object, &Object::AnchoredPosition, &Object::SetAnchoredPosition, end, seconds);
 }
 
 Tween Tween::Scale(Object& object, Vec2 end, float seconds)
@@ -105,11 +95,6 @@ Tween Tween::Scale(Object& object, Vec2 end, float seconds)
 Tween Tween::Rotate(Object& object, float endDegrees, float seconds)
 {
     return OfProperty(object, &Object::LocalRotation, &Object::SetLocalRotation, endDegrees, seconds);
-}
-
-Tween Tween::Resize(Object& object, Vec2 end, float seconds)
-{
-    return OfProperty(object, &Object::Size, &Object::SetSize, end, seconds);
 }
 
 void Tween::KillAll(const Owner& target)

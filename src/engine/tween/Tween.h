@@ -37,12 +37,9 @@ public:
 
     static Tween MoveWorld(Object& object, Vec2 end, float seconds);
     static Tween MoveLocal(Object& object, Vec2 end, float seconds);
-    static Tween MoveLocalX(Object& object, float end, float seconds);
     static Tween MoveLocalY(Object& object, float end, float seconds);
-    static Tween MoveAnchored(Object& object, Vec2 end, float seconds);
     static Tween Scale(Object& object, Vec2 end, float seconds);
     static Tween Rotate(Object& object, float endDegrees, float seconds);
-    static Tween Resize(Object& object, Vec2 end, float seconds);
 
     /// Ends every tween of this target where it stands, without completing it.
     static void KillAll(const Owner& target);

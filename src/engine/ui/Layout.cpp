@@ -46,12 +46,6 @@ void Layout::OnLayout()
     Arrange({corner, corner + size});
 }
 
-void LineLayout::SetReversed(bool reversed)
-{
-    _reversed = reversed;
-    RequestLayout();
-}
-
 void LineLayout::Configure(const Attributes& attributes)
 {
     Layout::Configure(attributes);

@@ -37,7 +37,6 @@ private:
 class LineLayout : public Layout
 {
 public:
-    void SetReversed(bool reversed);
     void Configure(const Attributes& attributes) override;
 
 protected:

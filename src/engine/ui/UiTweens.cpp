@@ -26,11 +26,4 @@ Tween TweenAlpha(Tinted& visual, float end, float seconds)
         seconds);
 }
 
-Tween TweenColor(Tinted& visual, Color end, float seconds)
-{
-    return Tween::To(
-        visual, [&visual] { return visual.GetColor(); }, [&visual](Color color) { visual.SetColor(color); }, end,
-        seconds);
-}
-
 } // namespace Engine

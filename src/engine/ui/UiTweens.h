@@ -14,6 +14,5 @@ class Tinted;
 Tween TweenFill(Image& image, float end, float seconds);
 Tween TweenAlpha(Group& group, float end, float seconds);
 Tween TweenAlpha(Tinted& visual, float end, float seconds);
-Tween TweenColor(Tinted& visual, Color end, float seconds);
 
 } // namespace Engine
