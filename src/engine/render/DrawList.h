@@ -2,11 +2,12 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/ClipStack.h"
+#include "engine/render/Sprite.h"
+
+#include <span>
 
 namespace Engine
 {
-
-class Sprite;
 
 /// The triangles of one frame, in as few batches as their textures allow. Rectangles are given in the frame of the
 /// object being drawn. The list keeps its memory from frame to frame.
@@ -23,7 +24,10 @@ public:
 
     virtual ~DrawList() = default;
 
-    void Reset(Vec2 screenSize);
+    /// With `collectUndecoded`, a sprite that has not yet been decoded for its size is left out and kept in
+    /// `Undecoded()` instead, so that all of a frame's new pictures can be decoded together.
+    void Reset(Vec2 screenSize, bool collectUndecoded = false);
+    std::span<const SpriteAtScale> Undecoded() const { return _undecoded; }
     void Submit(GraphicsDevice& device) const;
     size_t BatchCount() const { return _batches.size(); }
 
@@ -66,6 +70,8 @@ private:
     void Take(const Polygon& piece) override;
 
     Vec2 _screenSize{0};
+    bool _collectUndecoded = false;
+    std::vector<SpriteAtScale> _undecoded;
     Affine _worldToScreen;
     Affine _localToWorld;
     Affine _transform;

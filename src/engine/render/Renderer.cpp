@@ -28,6 +28,17 @@ size_t Renderer::TextureBytes()
 
 void Renderer::Gather()
 {
+    // The pictures that show for the first time are decoded side by side, and the frame gathered again with them.
+    GatherOnce(true);
+    if (!_list.Undecoded().empty())
+    {
+        Sprite::DecodeTogether(_list.Undecoded());
+        GatherOnce(false);
+    }
+}
+
+void Renderer::GatherOnce(bool collectUndecoded)
+{
     Use<World>().ResolveLayout();
     const Camera* main = Camera::Main();
     const Camera* world = Camera::OfWorld();
@@ -35,7 +46,7 @@ void Renderer::Gather()
     const Affine worldView = Camera::ViewOf(world);
     _background = world ? (main ? main : world)->Background() : Color{0, 0, 0};
 
-    _list.Reset(Use<Platform>().ScreenSize);
+    _list.Reset(Use<Platform>().ScreenSize, collectUndecoded);
     for (const DrawOrder::Entry& entry : _order.Collect())
     {
         _list.Restore({.worldToScreen = entry.isOverlay ? mainView : worldView});

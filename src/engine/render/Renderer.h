@@ -25,6 +25,7 @@ public:
 
 private:
     void Gather();
+    void GatherOnce(bool collectUndecoded);
     void DrawObject(Object& object, bool withChildren);
 
     DrawOrder _order;
