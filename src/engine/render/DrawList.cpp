@@ -65,11 +65,9 @@ private:
     size_t _count = 2;
 };
 
-void DrawList::Reset(Vec2 screenSize, bool collectUndecoded)
+void DrawList::Reset(Vec2 screenSize)
 {
     _screenSize = screenSize;
-    _collectUndecoded = collectUndecoded;
-    _undecoded.clear();
     _vertices.clear();
     _indices.clear();
     _batches.clear();
@@ -162,8 +160,6 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color, fl
         rows.Slice(size.y, border.bottom, border.top, borderScale);
         scale = borderScale * PixelsPerUnit();
     }
-    if (_collectUndecoded && !sprite.IsDecodedFor(scale))
-        return _undecoded.push_back({&sprite, scale});
     AddGrid(sprite.Region(scale), columns, rows, color);
 }
 

@@ -2,12 +2,11 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/ClipStack.h"
-#include "engine/render/Sprite.h"
-
-#include <span>
 
 namespace Engine
 {
+
+class Sprite;
 
 /// The triangles of one frame, in as few batches as their textures allow. Rectangles are given in the frame of the
 /// object being drawn. The list keeps its memory from frame to frame.
@@ -24,10 +23,7 @@ public:
 
     virtual ~DrawList() = default;
 
-    /// With `collectUndecoded`, a sprite that has not yet been decoded for its size is left out and kept in
-    /// `Undecoded()` instead, so that all of a frame's new pictures can be decoded together.
-    void Reset(Vec2 screenSize, bool collectUndecoded = false);
-    std::span<const SpriteAtScale> Undecoded() const { return _undecoded; }
+    void Reset(Vec2 screenSize);
     void Submit(GraphicsDevice& device) const;
     size_t BatchCount() const { return _batches.size(); }
 
@@ -70,8 +66,6 @@ private:
     void Take(const Polygon& piece) override;
 
     Vec2 _screenSize{0};
-    bool _collectUndecoded = false;
-    std::vector<SpriteAtScale> _undecoded;
     Affine _worldToScreen;
     Affine _localToWorld;
     Affine _transform;

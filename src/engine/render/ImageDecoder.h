@@ -14,7 +14,7 @@ class ImageDecoder
 public:
     virtual ~ImageDecoder() = default;
 
-    /// Empty when the bytes are damaged. Called from several threads at once.
+    /// Empty when the bytes are damaged.
     virtual Bitmap Decode(std::string_view bytes) = 0;
 };
 

@@ -28,17 +28,6 @@ size_t Renderer::TextureBytes()
 
 void Renderer::Gather()
 {
-    // The pictures that show for the first time are decoded side by side, and the frame gathered again with them.
-    GatherOnce(true);
-    if (!_list.Undecoded().empty())
-    {
-        Sprite::DecodeTogether(_list.Undecoded());
-        GatherOnce(false);
-    }
-}
-
-void Renderer::GatherOnce(bool collectUndecoded)
-{
     Use<World>().ResolveLayout();
     const Camera* main = Camera::Main();
     const Camera* world = Camera::OfWorld();
@@ -46,7 +35,7 @@ void Renderer::GatherOnce(bool collectUndecoded)
     const Affine worldView = Camera::ViewOf(world);
     _background = world ? (main ? main : world)->Background() : Color{0, 0, 0};
 
-    _list.Reset(Use<Platform>().ScreenSize, collectUndecoded);
+    _list.Reset(Use<Platform>().ScreenSize);
     for (const DrawOrder::Entry& entry : _order.Collect())
     {
         _list.Restore({.worldToScreen = entry.isOverlay ? mainView : worldView});

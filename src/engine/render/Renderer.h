@@ -25,7 +25,6 @@ public:
 
 private:
     void Gather();
-    void GatherOnce(bool collectUndecoded);
     void DrawObject(Object& object, bool withChildren);
 
     DrawOrder _order;

@@ -6,9 +6,7 @@
 #include "engine/render/ImageDecoder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <stdexcept>
-#include <thread>
 
 namespace Engine
 {
@@ -17,8 +15,6 @@ namespace
 
 /// The side of the largest texture that every device supports.
 constexpr int MaxTextureSide = 4096;
-/// Decoding is short work, and the host has threads of its own.
-constexpr size_t MostDecodingThreads = 4;
 
 } // namespace
 
@@ -64,88 +60,27 @@ Insets Sprite::Border() const
 
 Bitmap Sprite::Decode(int halvings) const
 {
-    Bitmap pixels = Unpacked(halvings);
-    ReportIfDamaged(pixels);
-    return pixels;
-}
-
-Bitmap Sprite::Unpacked(int halvings) const
-{
     ImageDecoder* decoder = GetImageDecoder();
     Bitmap pixels = decoder ? decoder->Decode(_bytes) : Bitmap();
+    if (pixels.IsEmpty())
+        Log::ErrorOnce("The picture \"" + Name + "\" cannot be decoded");
     for (int i = 0; i < halvings; ++i)
         pixels = pixels.Halved();
     return pixels;
 }
 
-void Sprite::ReportIfDamaged(const Bitmap& pixels) const
-{
-    if (pixels.IsEmpty())
-        Log::ErrorOnce("The picture \"" + Name + "\" cannot be decoded");
-}
-
-Bitmap Sprite::Prepared(int halvings) const
-{
-    Bitmap pixels = Unpacked(halvings);
-    pixels.BleedColors();
-    return pixels;
-}
-
-void Sprite::Place(int halvings, const Bitmap& pixels) const
-{
-    ReportIfDamaged(pixels);
-    _regions[halvings] = Use<Atlas>().Add(pixels);
-    _damaged = pixels.IsEmpty();
-}
-
 const AtlasRegion& Sprite::Region(float scale) const
 {
     const int halvings = HalvingsFor(scale);
-    if (!_regions[halvings] && !_damaged)
-        Place(halvings, Prepared(halvings));
-    return _regions[halvings];
-}
-
-bool Sprite::IsDecodedFor(float scale) const
-{
-    return _damaged || _regions[HalvingsFor(scale)];
-}
-
-void Sprite::DecodeTogether(std::span<const SpriteAtScale> sprites)
-{
-    struct Job
+    AtlasRegion& region = _regions[halvings];
+    if (!region && !_damaged)
     {
-        const Sprite* sprite;
-        int halvings;
-        Bitmap pixels;
-    };
-    std::vector<Job> jobs;
-    for (const auto [sprite, scale] : sprites)
-    {
-        const int halvings = sprite->HalvingsFor(scale);
-        const bool isQueued =
-            std::ranges::any_of(jobs, [&](const Job& job) { return job.sprite == sprite && job.halvings == halvings; });
-        if (!sprite->IsDecodedFor(scale) && !isQueued)
-            jobs.push_back({sprite, halvings, {}});
+        Bitmap pixels = Decode(halvings);
+        pixels.BleedColors();
+        region = Use<Atlas>().Add(pixels);
+        _damaged = pixels.IsEmpty();
     }
-
-    if (jobs.empty())
-        return;
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i].pixels = jobs[i].sprite->Prepared(jobs[i].halvings);
-    };
-    {
-        const size_t helpers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MostDecodingThreads) - 1;
-        std::vector<std::jthread> threads;
-        for (size_t i = 0; i < std::min(helpers, jobs.size() - 1); ++i)
-            threads.emplace_back(work);
-        work();
-    }
-    // The atlas is the main thread's alone.
-    for (const Job& job : jobs)
-        job.sprite->Place(job.halvings, job.pixels);
+    return region;
 }
 
 int Sprite::HalvingsFor(float scale) const

@@ -4,19 +4,10 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/ImageHeader.h"
 
-#include <span>
-
 namespace Engine
 {
 
 class Attributes;
-class Sprite;
-
-struct SpriteAtScale
-{
-    const Sprite* sprite;
-    float scale;
-};
 
 /// A picture. It keeps its file's bytes, and enters the atlas when first drawn, no finer than the screen shows it.
 class Sprite : public Asset
@@ -41,20 +32,10 @@ public:
 
     /// Its place in the atlas, for drawing with `scale` screen pixels to a design pixel. Empty if it is damaged.
     const AtlasRegion& Region(float scale) const;
-    /// Whether `Region` has no need to decode.
-    bool IsDecodedFor(float scale) const;
-    /// Decodes these on several threads at once, so that their `Region` is at hand.
-    static void DecodeTogether(std::span<const SpriteAtScale> sprites);
 
 private:
     static std::shared_ptr<Sprite> Open(std::string bytes);
     int HalvingsFor(float scale) const;
-    // These two run on any thread. Empty when the bytes cannot be decoded.
-    Bitmap Unpacked(int halvings) const;
-    /// With the clear pixels' colours bled, ready for the atlas.
-    Bitmap Prepared(int halvings) const;
-    void ReportIfDamaged(const Bitmap& pixels) const;
-    void Place(int halvings, const Bitmap& pixels) const;
 
     std::string _bytes;
     ImageHeader _header;

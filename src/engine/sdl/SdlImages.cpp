@@ -15,9 +15,6 @@ namespace
 class SdlImageDecoder final : public ImageDecoder
 {
 public:
-    // The decoders start here, once: starting them lazily is not safe on several threads at once.
-    SdlImageDecoder() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
-
     Bitmap Decode(std::string_view bytes) override
     {
         SDL_RWops* stream =

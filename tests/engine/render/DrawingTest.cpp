@@ -140,30 +140,6 @@ TEST_F(DrawingTest, APictureDrawnSmallIsAveragedAndStoredSmall)
     EXPECT_LT(image.GetSprite()->Region(47.0f / 1200).Width(), 110);
 }
 
-TEST_F(DrawingTest, ManyNewPicturesShowInTheFirstFrameThatHasThem)
-{
-    // Ten pictures, the first of them twice, that are all decoded for the same frame.
-    std::string objects = R"(<Object size="8" pos="-45 20"><Image/></Object>)";
-    for (int i = 0; i < 10; ++i)
-        objects += R"(<Object size="8" pos=")" + std::to_string(i * 10 - 45) + R"( 0"><Image/></Object>)";
-    Object& canvas = MakeCanvas(objects);
-    const auto colorOf = [](int i) {
-        return Pixel{static_cast<uint8_t>(i * 25), 0, static_cast<uint8_t>(255 - i * 25), 255};
-    };
-    std::vector<std::shared_ptr<Sprite>> pictures;
-    for (int i = 0; i < 10; ++i)
-        pictures.push_back(Sprite::FromDownload(Encode(Bitmap(6, 6, colorOf(i)))));
-    canvas.Child(0).Require<Image>().SetSprite(pictures[0]);
-    for (int i = 0; i < 10; ++i)
-        canvas.Child(i + 1).Require<Image>().SetSprite(pictures[i]);
-
-    Draw();
-    EXPECT_EQ(At(-45, 20), colorOf(0));
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(At(i * 10 - 45, 0), colorOf(i)) << i;
-    EXPECT_EQ(Use<Renderer>().DrawCalls(), 1U);
-}
-
 TEST_F(DrawingTest, TheWorldSortsByDepthAndLiesBeneathTheCanvas)
 {
     MakeCanvas(R"(<Object size="10"><Image/></Object>)");
