@@ -53,10 +53,17 @@ void KeepLeast(Json& least, const Json& run)
             KeepLeast(least[i], run[i]);
 }
 
-void ReportFrames(const std::string& game, const std::vector<double>& whole, std::vector<double> alone)
+void ReportFrames(const std::string& game, const std::vector<double>& whole, std::vector<double> alone,
+                  std::vector<size_t> drawCalls)
 {
     if (game == "billiards")
+    {
         alone.resize(BreakFrames / AloneStride);
+        drawCalls.resize(BreakFrames);
+    }
+    const auto most = std::ranges::max_element(drawCalls);
+    Report(game == "billiards" ? "draw calls of the break:" : "draw calls of a frame:",
+           fmt::format("(frame {}, the most)", most - drawCalls.begin()), static_cast<double>(*most), 24);
     std::vector<double> matching;
     for (size_t i = 1; i <= alone.size(); ++i)
         matching.push_back(whole[i * AloneStride - 1]);
@@ -92,7 +99,7 @@ void ReportGame(const std::string& game)
     const double memory = match["megabytes"];
     const double bareMemory = bare["megabytes"];
     Report("memory - bare window:", fmt::format("{:.0f} - {:.0f} MB", memory, bareMemory), memory - bareMemory, 64);
-    ReportFrames(game, match["whole"], match["alone"]);
+    ReportFrames(game, match["whole"], match["alone"], match["drawCalls"]);
 }
 
 void ReportLives()

@@ -65,8 +65,10 @@ nlohmann::json MeasureMatch(const std::string& game, const std::filesystem::path
 
     std::vector<double> whole;
     std::vector<double> alone;
+    std::vector<size_t> drawCalls;
     player.Frame = [&] {
         whole.push_back(RunFrame(player.GetApp(), window));
+        drawCalls.push_back(Engine::Use<Engine::Renderer>().DrawCalls());
         if (whole.size() % AloneStride == 0)
             alone.push_back(Milliseconds([&] {
                 Engine::Use<Engine::Renderer>().Submit(window);
@@ -74,7 +76,7 @@ nlohmann::json MeasureMatch(const std::string& game, const std::filesystem::path
             }));
     };
     player.Play(MatchFrames);
-    return {{"whole", whole}, {"alone", alone}, {"megabytes", ResidentMegabytes()}};
+    return {{"whole", whole}, {"alone", alone}, {"drawCalls", drawCalls}, {"megabytes", ResidentMegabytes()}};
 }
 
 nlohmann::json MeasureLives(const std::filesystem::path& data)

@@ -10,7 +10,7 @@ namespace Bench
 nlohmann::json MeasureStartUp(const std::string& game, const std::filesystem::path& data);
 
 /// The opening of a seeded match, in milliseconds: "whole" has every frame, and "alone" every `AloneStride`th one's
-/// batches drawn again. "megabytes" is the resident memory at its end.
+/// batches drawn again. "drawCalls" has each frame's, and "megabytes" is the resident memory at its end.
 nlohmann::json MeasureMatch(const std::string& game, const std::filesystem::path& data);
 constexpr size_t AloneStride = 4;
 

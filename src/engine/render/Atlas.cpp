@@ -1,5 +1,7 @@
 #include "engine/render/Atlas.h"
 
+#include <algorithm>
+
 namespace Engine
 {
 namespace
@@ -94,14 +96,30 @@ AtlasRegion Atlas::Place(const Bitmap& pixels, int pageSize, bool changesOften)
     const bool isShared = !isLarge || isStrip;
     if (isShared)
         for (const auto& known : _pages)
-            if (const auto page = known.lock(); page->_changesOften == changesOften)
+            if (const auto page = known.lock(); page->_shared && page->_changesOften == changesOften)
                 if (AtlasRegion region = placeOn(page))
                     return region;
 
-    const auto page = std::make_shared<AtlasPage>(isShared ? pageSize : width, isShared ? pageSize : height);
+    // Tall shelves are the first to run out on a page that has room left, and a fresh shared page opened for one tall
+    // picture would stand mostly empty: such a picture gets a texture of its own instead. What spills over from the
+    // first shared page is a screen's few extra pictures, which a page of a quarter the area holds.
+    const bool hasShared = HasSharedPage(changesOften);
+    const bool opensPage = isShared && !(height > pageSize / 8 && hasShared);
+    const int side = hasShared ? pageSize / 2 : pageSize;
+    const auto page = opensPage ? std::make_shared<AtlasPage>(std::max(side, width), std::max(side, height))
+                                : std::make_shared<AtlasPage>(width, height);
     page->_changesOften = changesOften;
+    page->_shared = opensPage;
     _pages.push_back(page);
     return placeOn(page);
+}
+
+bool Atlas::HasSharedPage(bool changesOften) const
+{
+    return std::ranges::any_of(_pages, [&](const auto& known) {
+        const auto page = known.lock();
+        return page && page->_changesOften == changesOften && page->_shared;
+    });
 }
 
 void Atlas::DropTextures()

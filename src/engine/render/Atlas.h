@@ -37,6 +37,7 @@ private:
     std::vector<PendingWrite> _pending;
     std::unique_ptr<Texture> _texture;
     bool _changesOften = false;
+    bool _shared = false; ///< Open to more pictures; otherwise it holds one of its own size.
     bool _lost = false;
 };
 
@@ -93,6 +94,7 @@ public:
 
 private:
     AtlasRegion Place(const Bitmap& pixels, int pageSize, bool changesOften);
+    bool HasSharedPage(bool changesOften) const;
 
     std::vector<std::weak_ptr<AtlasPage>> _pages;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace Engine
 {
@@ -68,8 +70,26 @@ Vec3 Surface(const Bitmap& map, Vec3 point)
     return color;
 }
 
-Pixel Lit(Vec3 color, Vec3 normal, float coverage)
+/// What stays when the ball turns: a painted pixel's place, normal, light and cover.
+struct Lighting
 {
+    int column;
+    int row;
+    Vec3 normal;
+    float brightness;
+    float gloss;
+    uint8_t alpha;
+};
+
+Lighting LightingAt(int column, int row, float centre, float radius)
+{
+    const float x = static_cast<float>(column) + 0.5f - centre;
+    const float y = centre - static_cast<float>(row) - 0.5f;
+    const float distance = std::sqrt(x * x + y * y);
+    const float scale = 1 / std::max(radius, distance);
+    const float outward = distance * scale;
+    const Vec3 normal{x * scale, y * scale, -std::sqrt(Saturate(1 - outward * outward))};
+
     const float facing = Saturate(Dot(normal, TowardsLight));
     const float bounce = Saturate(Dot(normal, TowardsBounce));
     const float brightness = 0.42f + 0.65f * facing * (1.35f - 0.42f * facing) + 0.20f * bounce * bounce;
@@ -79,12 +99,32 @@ Pixel Lit(Vec3 color, Vec3 normal, float coverage)
     const float spot = Saturate((aligned - 0.98f) * 62);
     const float sheen = Saturate((aligned - 0.80f) * 5);
     const float gloss = Saturate(0.80f * spot * spot * (3 - 2 * spot) + 0.18f * sheen * sheen);
+    const auto alpha = static_cast<uint8_t>(255 * Saturate(radius - distance + 0.5f));
+    return {column, row, normal, brightness, gloss, alpha};
+}
 
-    const auto channel = [&](float value) {
-        const float shaded = std::min(value * brightness, 255.0f);
-        return static_cast<uint8_t>(shaded + (255 - shaded) * gloss);
-    };
-    return {channel(color.x), channel(color.y), channel(color.z), static_cast<uint8_t>(255 * coverage)};
+/// The lighting of each pixel that a ball of this side paints. Balls come in a few sizes, and are painted on the main
+/// thread only, so the tables are kept.
+const std::vector<Lighting>& LightingFor(int side)
+{
+    static std::map<int, std::vector<Lighting>> tables;
+    std::vector<Lighting>& table = tables[side];
+    if (!table.empty())
+        return table;
+    const float centre = static_cast<float>(side) / 2;
+    const float radius = centre - SphereMargin;
+    for (int row = 0; row < side; ++row)
+    {
+        for (int column = 0; column < side; ++column)
+        {
+            // The first clear pixels still take the rim's colour, for filtering.
+            const float x = static_cast<float>(column) + 0.5f - centre;
+            const float y = centre - static_cast<float>(row) - 0.5f;
+            if (std::sqrt(x * x + y * y) <= radius + 2)
+                table.push_back(LightingAt(column, row, centre, radius));
+        }
+    }
+    return table;
 }
 
 } // namespace
@@ -94,26 +134,15 @@ void ShadeSphere(const Bitmap& map, const Orientation& orientation, Bitmap& pict
     const Vec3 ownX = orientation.Apply({1, 0, 0});
     const Vec3 ownY = orientation.Apply({0, 1, 0});
     const Vec3 ownZ = orientation.Apply({0, 0, 1});
-    const float centre = static_cast<float>(picture.Width()) / 2;
-    const float radius = centre - SphereMargin;
-
-    for (int row = 0; row < picture.Height(); ++row)
+    for (const Lighting& light : LightingFor(picture.Width()))
     {
-        for (int column = 0; column < picture.Width(); ++column)
-        {
-            const float x = static_cast<float>(column) + 0.5f - centre;
-            const float y = centre - static_cast<float>(row) - 0.5f;
-            const float distance = std::sqrt(x * x + y * y);
-
-            // The first clear pixels still take the rim's colour, for filtering.
-            if (distance > radius + 2)
-                continue;
-            const float scale = 1 / std::max(radius, distance);
-            const float outward = distance * scale;
-            const Vec3 normal{x * scale, y * scale, -std::sqrt(Saturate(1 - outward * outward))};
-            const Vec3 color = Surface(map, {Dot(normal, ownX), Dot(normal, ownY), Dot(normal, ownZ)});
-            picture.At(column, row) = Lit(color, normal, Saturate(radius - distance + 0.5f));
-        }
+        const Vec3 n = light.normal;
+        const Vec3 color = Surface(map, {Dot(n, ownX), Dot(n, ownY), Dot(n, ownZ)});
+        const auto channel = [&](float value) {
+            const float shaded = std::min(value * light.brightness, 255.0f);
+            return static_cast<uint8_t>(shaded + (255 - shaded) * light.gloss);
+        };
+        picture.At(light.column, light.row) = {channel(color.x), channel(color.y), channel(color.z), light.alpha};
     }
 }
 

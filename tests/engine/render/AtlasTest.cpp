@@ -54,4 +54,24 @@ TEST(AtlasTest, ATextureGoesWithItsLastPicture)
     EXPECT_EQ(atlas.TextureBytes(), 0U);
 }
 
+TEST(AtlasTest, WhatSpillsOverFromTheSharedPageTakesLittleRoom)
+{
+    // Seven shelves of two panels leave the shared page too few rows for a tall picture, and room for small ones.
+    Atlas atlas;
+    std::vector<AtlasRegion> panels;
+    for (int i = 0; i < 14; ++i)
+        panels.push_back(atlas.Add(Bitmap(1000, 250)));
+    const size_t sharedBytes = atlas.TextureBytes();
+    const size_t stripBytes = size_t{52} * 302 * 4;
+
+    const AtlasRegion strip = atlas.Add(Bitmap(50, 300));
+    EXPECT_EQ(atlas.TextureBytes(), sharedBytes + stripBytes);
+    panels.push_back(atlas.Add(Bitmap(20, 30)));
+    EXPECT_EQ(panels.back().Page(), panels[0].Page());
+
+    while (panels.back().Page() == panels[0].Page())
+        panels.push_back(atlas.Add(Bitmap(1000, 100)));
+    EXPECT_EQ(atlas.TextureBytes(), sharedBytes + stripBytes + size_t{1024} * 1024 * 4);
+}
+
 } // namespace
