@@ -1,0 +1,55 @@
+#pragma once
+
+#include "fuzz/FuzzBytes.h"
+#include "fuzz/MessageFiller.h"
+#include "protocol/common/Command.h"
+
+#include <google/protobuf/message.h>
+
+#include <span>
+
+namespace Fuzzing
+{
+
+/// A message that the server may send a game, by its command.
+struct Push
+{
+    PbBase::Command command;
+    const google::protobuf::Message& prototype;
+};
+
+template <class Message>
+Push PushOf(PbBase::Command command)
+{
+    return {command, Message::default_instance()};
+}
+
+/// Plays the input as the server: pushes of any of the commands, filled from the bytes, and frames in between.
+/// `serve` delivers a message by the client's real dispatch and returns once it has been handled.
+template <class Serve, class Step>
+void PlayServer(FuzzBytes& input, std::span<const Push> pushes, Serve serve, Step step)
+{
+    constexpr int MostFrames = 900;
+    constexpr int MostPushes = 48;
+    int frames = 0;
+    for (int pushed = 0; !input.Empty() && pushed < MostPushes;)
+    {
+        if (input.Byte() < 0xD0)
+        {
+            const Push& push = pushes[input.Below(pushes.size())];
+            const std::unique_ptr<google::protobuf::Message> message(push.prototype.New());
+            Fill(*message, input);
+            serve(push.command, *message);
+            ++pushed;
+        }
+        else if (frames < MostFrames)
+        {
+            const int count = std::min(MostFrames - frames, 1 + static_cast<int>(input.Below(120)));
+            step(count);
+            frames += count;
+        }
+    }
+    step(1);
+}
+
+} // namespace Fuzzing

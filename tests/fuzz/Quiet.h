@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+#include <google/protobuf/stubs/logging.h>
+
+namespace Fuzzing
+{
+
+/// Drops every log line: malformed input is logged all the time, and the lines would only slow the run.
+inline void Quiet()
+{
+    Engine::Log::SetSink([](Engine::Log::Level, std::string_view) {});
+    google::protobuf::SetLogHandler(nullptr);
+}
+
+/// Stops the run on a broken promise of the code under test; the fuzzer keeps the input that did it.
+#define QZ_FUZZ_REQUIRE(condition)                                                                                     \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (!(condition))                                                                                              \
+        {                                                                                                              \
+            fprintf(stderr, "%s:%d: %s does not hold\n", __FILE__, __LINE__, #condition);                              \
+            abort();                                                                                                   \
+        }                                                                                                              \
+    } while (false)
+
+} // namespace Fuzzing
