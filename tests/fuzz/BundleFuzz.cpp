@@ -40,7 +40,14 @@ std::string Packed(FuzzBytes& input)
         const std::string name = names[input.Below(std::size(names))];
         files[name] = count == 1 ? input.Rest() : input.Text(512);
     }
-    return Engine::Bundle::Pack(files);
+    try
+    {
+        return Engine::Bundle::Pack(files);
+    }
+    catch (const std::runtime_error&) // no files, or a name that an archive cannot hold
+    {
+        return {};
+    }
 }
 
 void Use(const std::shared_ptr<Engine::Bundle>& bundle)
