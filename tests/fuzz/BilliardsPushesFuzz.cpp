@@ -3,7 +3,7 @@
 
 #include "billiards/game/MatchTest.h"
 #include "fuzz/GamePushes.h"
-#include "fuzz/Quiet.h"
+#include "fuzz/Harness.h"
 #include "protocol/common/common.pb.h"
 
 using namespace Pb::Billiards;
@@ -41,8 +41,7 @@ const Fuzzing::Push Pushes[] = {
     PushOf<RespQueryGameInfo>(Command::Billiard_Resp_Query_Game_Info),
 };
 
-/// Made once for many inputs, since a frame takes seconds to start; each input begins a new match, or leaves the
-/// client as the last one left it.
+/// A player in the match. Each input first begins a new match, or leaves the client as the last input left it.
 class Client : public Billiards::MatchTest
 {
 public:
@@ -73,16 +72,5 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    constexpr int InputsPerClient = 250;
-    static Client* client = nullptr; // never destroyed at exit, after the statics that it uses
-    static int inputs = 0;
-    if (inputs++ % InputsPerClient == 0)
-    {
-        delete client;
-        client = new Client;
-    }
-    Fuzzing::FuzzBytes input(data, size);
-    client->Resync(input.Bool());
-    client->Play(input);
-    return 0;
+    return Fuzzing::RunOnLastingClient<Client>(data, size);
 }

@@ -11,23 +11,12 @@
 #include <fstream>
 #include <unistd.h>
 
+using Fuzzing::Attempt;
 using Fuzzing::FuzzBytes;
 namespace fs = std::filesystem;
 
 namespace
 {
-
-template <class Action>
-void Attempt(Action action)
-{
-    try
-    {
-        action();
-    }
-    catch (const std::exception&)
-    {
-    }
-}
 
 /// An archive of well-formed zip whose files are the fuzzer's: this reaches the readers of each kind of file.
 std::string Packed(FuzzBytes& input)

@@ -10,22 +10,11 @@
 
 using EM_Emoji::EM_EmojiHelper;
 using EM_Emoji::EM_EmojiText;
+using Fuzzing::Attempt;
 using Fuzzing::FuzzBytes;
 
 namespace
 {
-
-template <class Action>
-void Attempt(Action action)
-{
-    try
-    {
-        action();
-    }
-    catch (const std::exception&)
-    {
-    }
-}
 
 void Helpers(std::string_view text, int limit)
 {

@@ -1,7 +1,7 @@
 // Server frames, both framings, as they arrive: in pieces of any size, into the reassembly buffers.
 
 #include "fuzz/FuzzBytes.h"
-#include "fuzz/Quiet.h"
+#include "fuzz/Harness.h"
 #include "net/bytes/ByteBuffer.h"
 #include "net/bytes/CircularBuffer.h"
 #include "net/legacy/PacketParser.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fuzz/Quiet.h"
+#include "fuzz/Harness.h"
 #include "support/frame/FrameTest.h"
 
 namespace Fuzzing

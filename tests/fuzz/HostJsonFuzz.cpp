@@ -1,7 +1,7 @@
 // Texts from the host, by its own route, into a running Ludo room with a connected server.
 
 #include "fuzz/FuzzBytes.h"
-#include "fuzz/Quiet.h"
+#include "fuzz/Harness.h"
 #include "host/HostJson.h"
 #include "host/MessageHandler.h"
 #include "host/MessageNames.h"
@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 using namespace Flutter;
+using Fuzzing::Attempt;
 using Fuzzing::FuzzBytes;
 
 namespace
@@ -89,44 +90,29 @@ private:
 void ReadAll(std::string_view text)
 {
     Json json;
-    try
-    {
-        json = ParseJson(text);
-    }
-    catch (const std::exception&)
-    {
+    if (!Attempt([&] { json = ParseJson(text); }))
         return;
-    }
-    const auto attempt = [](auto read) {
-        try
-        {
-            read();
-        }
-        catch (const std::exception&)
-        {
-        }
-    };
-    attempt([&] { MessageHandler::Deserialize(text); });
-    attempt([&] {
+    Attempt([&] { MessageHandler::Deserialize(text); });
+    Attempt([&] {
         FlutterBaseInfo info;
         ReadInto(info, json);
         ToJson(info);
     });
-    attempt([&] {
+    Attempt([&] {
         FlutterRoomInfo room;
         ReadInto(room, json);
         ToJson(room);
     });
-    attempt([&] { ReadUserInfo(json, 1.5); });
-    attempt([&] { ReadUserRelation(json); });
-    attempt([&] { ToText(json); });
+    Attempt([&] { ReadUserInfo(json, 1.5); });
+    Attempt([&] { ReadUserRelation(json); });
+    Attempt([&] { ToText(json); });
     for (const char* key : {"id", "userId", "multiple", "name"})
     {
-        attempt([&] { Read<int32_t>(json, key); });
-        attempt([&] { Read<uint32_t>(json, key); });
-        attempt([&] { Read<double>(json, key); });
-        attempt([&] { Read<bool>(json, key); });
-        attempt([&] { Read<std::string>(json, key); });
+        Attempt([&] { Read<int32_t>(json, key); });
+        Attempt([&] { Read<uint32_t>(json, key); });
+        Attempt([&] { Read<double>(json, key); });
+        Attempt([&] { Read<bool>(json, key); });
+        Attempt([&] { Read<std::string>(json, key); });
     }
 }
 

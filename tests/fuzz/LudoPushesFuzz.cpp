@@ -2,7 +2,7 @@
 // room and, now and then, a match.
 
 #include "fuzz/GamePushes.h"
-#include "fuzz/Quiet.h"
+#include "fuzz/Harness.h"
 #include "ludo/room/RoomFixture.h"
 #include "protocol/common/common.pb.h"
 
@@ -45,7 +45,7 @@ const Fuzzing::Push Pushes[] = {
     PushOf<LudoRespTakeSeat>(Command::Ludo_Resp_Take_Seat),
 };
 
-/// Made once for many inputs, since a frame takes seconds to start; each input begins by putting it back in the room.
+/// A member of the room. Each input first brings it back between matches, or into a match that has just begun.
 class Client : public Ludo::RoomFixture
 {
 public:
@@ -94,16 +94,5 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    constexpr int InputsPerClient = 250;
-    static Client* client = nullptr; // never destroyed at exit, after the statics that it uses
-    static int inputs = 0;
-    if (inputs++ % InputsPerClient == 0)
-    {
-        delete client;
-        client = new Client;
-    }
-    Fuzzing::FuzzBytes input(data, size);
-    client->Resync(input.Bool());
-    client->Play(input);
-    return 0;
+    return Fuzzing::RunOnLastingClient<Client>(data, size);
 }

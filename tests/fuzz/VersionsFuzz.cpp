@@ -5,7 +5,7 @@
 #include "assets/versions/Versions.h"
 #include "frame/GlobalData.h"
 #include "fuzz/FuzzBytes.h"
-#include "fuzz/Quiet.h"
+#include "fuzz/Harness.h"
 
 #include <fstream>
 #include <sstream>
@@ -13,6 +13,7 @@
 
 using namespace QZFrame::AssetBundlesTool;
 namespace fs = std::filesystem;
+using Fuzzing::Attempt;
 using Fuzzing::FuzzBytes;
 
 namespace
@@ -27,20 +28,6 @@ fs::path Folder()
 void Put(const fs::path& file, const std::string& bytes)
 {
     std::ofstream(file, std::ios::binary) << bytes;
-}
-
-template <class Action>
-bool Attempt(Action action)
-{
-    try
-    {
-        action();
-        return true;
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
 }
 
 /// What a data file lists, and where, once it is loaded.

@@ -4,6 +4,10 @@
 
 #include <google/protobuf/stubs/logging.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
 namespace Fuzzing
 {
 
@@ -24,5 +28,20 @@ inline void Quiet()
             abort();                                                                                                   \
         }                                                                                                              \
     } while (false)
+
+/// Runs `action`, and answers whether it did without throwing: input that is refused is no fault.
+template <class Action>
+bool Attempt(Action action)
+{
+    try
+    {
+        action();
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
 
 } // namespace Fuzzing
