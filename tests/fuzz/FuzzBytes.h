@@ -43,21 +43,23 @@ public:
         return value % count;
     }
 
-    /// Mostly small numbers and the edges of the type, now and then any value at all.
+    /// Mostly small numbers, which are the ids of seats, players and pieces, and the edges of the type; now and then
+    /// any value at all.
     template <class Integer>
     Integer Interesting()
     {
         const uint8_t choice = Byte();
         switch (choice >> 6)
         {
-        case 0:
+        case 0: return static_cast<Integer>(choice & 0x07);
         case 1: return static_cast<Integer>(choice & 0x3F);
         case 2:
         {
             constexpr Integer edges[] = {
                 std::numeric_limits<Integer>::max(), std::numeric_limits<Integer>::min(), static_cast<Integer>(-1),
-                static_cast<Integer>(100),           static_cast<Integer>(101),           static_cast<Integer>(255),
-                static_cast<Integer>(1000),          static_cast<Integer>(1 << 16)};
+                static_cast<Integer>(100),           static_cast<Integer>(101),           static_cast<Integer>(102),
+                static_cast<Integer>(103),           static_cast<Integer>(255),           static_cast<Integer>(1000),
+                static_cast<Integer>(1 << 16)};
             return edges[choice % std::size(edges)];
         }
         default: return Raw<Integer>();
