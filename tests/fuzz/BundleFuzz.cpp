@@ -92,7 +92,7 @@ void Manifest(std::string_view text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static auto* frame = new Fuzzing::FuzzFrame;
+    Fuzzing::FuzzFrame& frame = Fuzzing::Lasting<Fuzzing::FuzzFrame>();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Manifest(text);
 
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FromFile(bytes, offset, length);
     else
         Use(Engine::Bundle::FromBytes("fuzz", bytes));
-    frame->Step();
-    frame->TakeErrors();
+    frame.Step();
+    frame.TakeErrors();
     return 0;
 }

@@ -53,7 +53,7 @@ EM_EmojiText& Label(FuzzBytes& input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static auto* frame = new Fuzzing::FuzzFrame;
+    Fuzzing::FuzzFrame& frame = Fuzzing::Lasting<Fuzzing::FuzzFrame>();
     FuzzBytes input(data, size);
     const int limit = input.Interesting<int8_t>();
     EM_EmojiText& label = Label(input);
@@ -61,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     Helpers(text, limit);
     label.SetText(text);
-    frame->Step();
+    frame.Step();
     for (size_t index = 0; index <= label.CharacterCount() + 1; ++index)
         label.GetCharBound(index);
-    frame->TakeErrors();
+    frame.TakeErrors();
     return 0;
 }

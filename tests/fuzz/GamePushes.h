@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fuzz/FuzzBytes.h"
+#include "fuzz/Harness.h"
 #include "fuzz/MessageFiller.h"
 #include "protocol/common/Command.h"
 
@@ -52,22 +53,17 @@ void PlayServer(FuzzBytes& input, std::span<const Push> pushes, Serve serve, Ste
     step(1);
 }
 
-/// Runs each input on a client that lasts for many of them, since a frame takes seconds to start. The input's first bit
-/// picks how the client is brought back (`Client::Resync`) before it plays the server (`Client::Play`).
+/// Runs each input on a client that lasts for many of them. The input's first bit picks how the client is brought back
+/// (`Client::Resync`) before it plays the server (`Client::Play`).
 template <class Client>
 int RunOnLastingClient(const uint8_t* data, size_t size)
 {
     constexpr int InputsPerClient = 250;
-    static Client* client = nullptr; // never destroyed at exit, after the statics that it uses
     static int inputs = 0;
-    if (inputs++ % InputsPerClient == 0)
-    {
-        delete client;
-        client = new Client;
-    }
+    Client& client = Lasting<Client>(inputs++ % InputsPerClient == 0);
     FuzzBytes input(data, size);
-    client->Resync(input.Bool());
-    client->Play(input);
+    client.Resync(input.Bool());
+    client.Play(input);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 namespace Fuzzing
 {
@@ -28,6 +29,21 @@ inline void Quiet()
             abort();                                                                                                   \
         }                                                                                                              \
     } while (false)
+
+/// One fixture for many inputs, since a frame takes seconds to start; `renew` replaces it. At exit it is destroyed
+/// before the statics that it uses, so that the leak check sees only what the code under test has lost.
+template <class Fixture>
+Fixture& Lasting(bool renew = false)
+{
+    static Fixture* fixture = nullptr;
+    if (fixture && !renew)
+        return *fixture;
+    delete std::exchange(fixture, nullptr);
+    fixture = new Fixture;
+    // Registered after every static that the fixture has brought into being, so it runs before they are destroyed.
+    std::atexit([] { delete std::exchange(fixture, nullptr); });
+    return *fixture;
+}
 
 /// Runs `action`, and answers whether it did without throwing: input that is refused is no fault.
 template <class Action>

@@ -120,9 +120,9 @@ void ReadAll(std::string_view text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Host* host = new Host; // lives for the whole run, as the module does in its host
+    Host& host = Fuzzing::Lasting<Host>(); // as the module lives in its host
     FuzzBytes input(data, size);
     ReadAll(std::string_view(reinterpret_cast<const char*>(data), size));
-    host->Run(input);
+    host.Run(input);
     return 0;
 }
