@@ -47,10 +47,20 @@ class Client : public Billiards::MatchTest
 public:
     Client() { Fuzzing::Quiet(); }
 
-    void Resync(bool newMatch)
+    /// Up to the local user's break, as `StartMatch` does, unless the client no longer answers the call to rack.
+    bool Resync(bool newMatch)
     {
-        if (newMatch)
-            StartMatch();
+        if (!newMatch)
+            return true;
+        SyncTipInit start;
+        start.set_masterid(Me);
+        Push(Command::Billiard_Sync_Tip_Init, start);
+        const auto racks = TakeSent<InputInit>(Command::Billiard_Input_Init);
+        if (racks.size() != 1)
+            return false;
+        Push(Command::Billiard_Sync_Init, racks[0]);
+        Step(95);
+        return true;
     }
 
     void Play(Fuzzing::FuzzBytes& input)

@@ -54,16 +54,21 @@ void PlayServer(FuzzBytes& input, std::span<const Push> pushes, Serve serve, Ste
 }
 
 /// Runs each input on a client that lasts for many of them. The input's first bit picks how the client is brought back
-/// (`Client::Resync`) before it plays the server (`Client::Play`).
+/// (`Client::Resync`, false when it cannot be) before it plays the server (`Client::Play`).
 template <class Client>
 int RunOnLastingClient(const uint8_t* data, size_t size)
 {
     constexpr int InputsPerClient = 250;
     static int inputs = 0;
-    Client& client = Lasting<Client>(inputs++ % InputsPerClient == 0);
+    Client* client = &Lasting<Client>(inputs++ % InputsPerClient == 0);
     FuzzBytes input(data, size);
-    client.Resync(input.Bool());
-    client.Play(input);
+    const bool inMatch = input.Bool();
+    if (!client->Resync(inMatch)) // the last input left it where the server cannot reach it
+    {
+        client = &Lasting<Client>(true);
+        client->Resync(inMatch);
+    }
+    client->Play(input);
     return 0;
 }
 

@@ -58,7 +58,7 @@ public:
     }
 
     /// As the server brings back a client: the room between matches, or a match of four that has just begun.
-    void Resync(bool inMatch)
+    bool Resync(bool inMatch)
     {
         std::string players;
         for (uint32_t playerId = 1; playerId <= 4; ++playerId)
@@ -74,6 +74,7 @@ public:
                                 fmt::format("GameInfo {{ State: {} MasterPId: 1 {} }}", inMatch ? "GsRoll" : "GsReady",
                                             inMatch ? players : ""));
         Step(2);
+        return true;
     }
 
     void Play(Fuzzing::FuzzBytes& input)
