@@ -4,6 +4,7 @@
 
 #include <linebreak.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace Engine
@@ -21,6 +22,15 @@ bool IsHangul(char32_t character)
     return character >= 0xAC00 && character <= 0xD7A3;
 }
 
+/// The line-break library aborts on the regional indicators, which it has no rules for, and on U+FFFF. It is given an
+/// ideograph for the first, which breaks as emoji do, and the replacement character for the second.
+utf32_t Classifiable(char32_t character)
+{
+    if (IsRegionalIndicator(character))
+        return U'\u4E00';
+    return character == 0xFFFF ? U'\uFFFD' : character;
+}
+
 /// Thai has no spaces between words. Without a dictionary, these are the places where a syllable surely ends.
 bool ThaiSyllableEnds(char32_t before, char32_t after)
 {
@@ -32,23 +42,6 @@ bool ThaiSyllableEnds(char32_t before, char32_t after)
     return consonantFollows && closing.find(before) != std::u32string_view::npos;
 }
 
-/// The line break library asserts on a flag's letters. A pair breaks like an ideograph with a combining mark, which
-/// keeps the flag whole and lets a line end on either side of it.
-std::vector<utf32_t> WithoutRegionalIndicators(std::u32string_view paragraph)
-{
-    constexpr utf32_t Ideograph = 0x4E00;
-    constexpr utf32_t CombiningMark = 0x0300;
-    std::vector<utf32_t> codes(paragraph.begin(), paragraph.end());
-    for (size_t i = 0; i < codes.size(); ++i)
-        if (IsRegionalIndicator(codes[i]))
-        {
-            codes[i] = Ideograph;
-            if (i + 1 < codes.size() && IsRegionalIndicator(codes[i + 1]))
-                codes[++i] = CombiningMark;
-        }
-    return codes;
-}
-
 } // namespace
 
 std::vector<bool> FindLineBreaks(std::u32string_view paragraph)
@@ -58,14 +51,20 @@ std::vector<bool> FindLineBreaks(std::u32string_view paragraph)
 
     if (paragraph.empty())
         return {};
-    const std::vector<utf32_t> codes = WithoutRegionalIndicators(paragraph);
+    const std::u32string_view codes = paragraph;
+    std::vector<utf32_t> classified(codes.size());
+    std::ranges::transform(codes, classified.begin(), Classifiable);
     std::vector<char> kinds(codes.size());
-    set_linebreaks_utf32(codes.data(), codes.size(), nullptr, kinds.data());
+    set_linebreaks_utf32(classified.data(), classified.size(), nullptr, kinds.data());
 
     std::vector<bool> breaks(codes.size(), true);
+    size_t indicatorsInRow = 0;
     for (size_t i = 0; i + 1 < codes.size(); ++i)
     {
-        if (IsThai(codes[i]) && IsThai(codes[i + 1]))
+        indicatorsInRow = IsRegionalIndicator(codes[i]) ? indicatorsInRow + 1 : 0;
+        if (indicatorsInRow % 2 == 1 && IsRegionalIndicator(codes[i + 1]))
+            breaks[i] = false; // A flag is a pair of them.
+        else if (IsThai(codes[i]) && IsThai(codes[i + 1]))
             breaks[i] = ThaiSyllableEnds(codes[i], codes[i + 1]);
         else if (IsHangul(codes[i]) && IsHangul(codes[i + 1]))
             breaks[i] = false; // Korean reads better with its words whole.

@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/text/Arabic.h"
 #include "engine/text/FontSet.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/text/Utf.h"
 #include "support/Folders.h"
 
@@ -134,3 +135,10 @@ TEST_F(TextLayoutTest, OnlyDeclaredPlaceholdersBecomeBoxes)
 }
 
 } // namespace
+
+TEST(LineBreaks, KeepFlagsWholeAndTakeEveryCharacter)
+{
+    // The line-break library has no rules for the halves of a flag, nor for U+FFFF, and used to abort on them.
+    EXPECT_THAT(FindLineBreaks(U"a\U0001F1F9\U0001F1ED\U0001F1EF\U0001F1F5\U0001F1EF\uFFFFb"),
+                ElementsAre(true, false, true, false, true, true, false, true));
+}
