@@ -30,7 +30,8 @@ std::string NameOf(const Stop& stop)
 }
 
 /// A handful of stops by default. QZ_SWEEP=all stops at every message of the match, cutting after odd ones and pausing
-/// after even ones, and QZ_SWEEP=10-20 at those messages only, so that a long sweep can be shared out.
+/// after even ones, and QZ_SWEEP=10-20 at those messages only, so that a long sweep can be shared out:
+/// `QZ_SWEEP=all ./dev test -R Interruption`.
 std::vector<Stop> StopsFor(const std::vector<Stop>& sample)
 {
     const char* sweep = std::getenv("QZ_SWEEP");
@@ -186,7 +187,12 @@ bool RunLudo(const Stop& stop)
 {
     Driver client({"ludo", "--seed", "3", "--lang", "en", "--seats", "1,9001", "--ludo-start", "40,48,53,56"});
     LudoPlayer user(client);
-    if (!RunTo(client, stop.message, [&](const Json& room) { return ActInLudo(client, user, room); }))
+    bool hasBegun = false;
+    const auto act = [&](const Json& room) {
+        hasBegun |= room.contains("players");
+        return ActInLudo(client, user, room);
+    };
+    if (!RunTo(client, stop.message, act))
     {
         EXPECT_THAT(ErrorsOf(client), testing::IsEmpty());
         return false;
@@ -194,9 +200,11 @@ bool RunLudo(const Stop& stop)
     Inflict(client, stop.mishap);
     AwaitConnection(client);
 
-    if (user.Room().value("state", "") != "GsSettle")
+    // A match that ended meanwhile has left only its result list.
+    const bool isOver = user.Room().value("state", "") == "GsSettle" || (hasBegun && !user.Room().contains("players"));
+    if (!isOver)
     {
-        if (!user.Room().contains("players"))
+        if (!hasBegun)
             user.StartMatch();
         user.AwaitReturn();
         for (bool agrees = true; agrees && user.AwaitPrompt(); user.Play(1))
@@ -207,8 +215,9 @@ bool RunLudo(const Stop& stop)
         }
     }
     EXPECT_TRUE(client.StepUntilShown("RewardText")) << "the result list";
-    EXPECT_TRUE(user.BoardAgreesWithServer());
-    EXPECT_EQ(user.FindAll("P_Game_RankItem(Clone)").size(), user.Room().at("players").size());
+    EXPECT_EQ(user.FindAll("P_Game_RankItem(Clone)").size(), 2u);
+    if (user.Room().contains("players"))
+        EXPECT_TRUE(user.BoardAgreesWithServer());
     EXPECT_THAT(ErrorsOf(client), testing::IsEmpty());
     EXPECT_EQ(client.Finish(), 0);
     return true;
@@ -216,8 +225,8 @@ bool RunLudo(const Stop& stop)
 
 TEST(Interruption, ALudoClientComesBackToTheServersMatch)
 {
-    Sweep(StopsFor({{3, Mishap::Cut}, {12, Mishap::Pause}, {20, Mishap::Cut}, {31, Mishap::Pause}, {45, Mishap::Cut}}),
-          RunLudo);
+    // The match has 116 messages; the last is its end, which a pause leaves to the result list.
+    Sweep(StopsFor({{3, Mishap::Cut}, {40, Mishap::Pause}, {77, Mishap::Cut}, {116, Mishap::Pause}}), RunLudo);
 }
 
 // Billiards: a match against the server's bot, whose shots our client plays out and reports.
@@ -306,8 +315,8 @@ bool RunBilliards(const Stop& stop)
 
 TEST(Interruption, ABilliardsClientComesBackToTheServersMatch)
 {
-    Sweep(StopsFor({{4, Mishap::Pause}, {11, Mishap::Cut}, {18, Mishap::Pause}, {30, Mishap::Cut}, {60, Mishap::Cut}}),
-          RunBilliards);
+    // The match has 425 messages.
+    Sweep(StopsFor({{4, Mishap::Pause}, {97, Mishap::Cut}, {240, Mishap::Pause}, {401, Mishap::Cut}}), RunBilliards);
 }
 
 } // namespace
