@@ -139,7 +139,11 @@ void Sweep(const std::vector<Stop>& stops, const std::function<bool(const Stop&)
             ADD_FAILURE() << failure.what();
         }
         if (!reached)
+        {
+            // Only a sweep runs to the end; a sample must stop within the match.
+            EXPECT_TRUE(std::getenv("QZ_SWEEP")) << "the match ended before that";
             return;
+        }
     }
 }
 
