@@ -103,4 +103,9 @@ void Server::DropConnections()
     _parts->link.CloseAll();
 }
 
+void Server::LimitFramesWritten(std::optional<uint64_t> total)
+{
+    _parts->link.LimitFramesWritten(total);
+}
+
 } // namespace QZServer

@@ -3,6 +3,7 @@
 #include "qzserver/Options.h"
 
 #include <memory>
+#include <optional>
 
 namespace QZServer
 {
@@ -20,6 +21,8 @@ struct Traffic
     uint64_t acceptedConnections = 0;
     uint64_t framesReceived = 0;
     uint64_t framesSent = 0;
+    /// Given to a socket, in whole or in part. Fewer than `framesSent` while frames are held or on their way.
+    uint64_t framesWritten = 0;
 };
 
 /// The development server: Entry service, accounts and files over HTTP, and the games over TCP, all in memory.
@@ -56,6 +59,9 @@ public:
 
     /// Closes every client's socket, as a network failure would.
     void DropConnections();
+    /// Holds back every frame after the first `total` ever written, so that a test can stop a client just after any
+    /// message; empty lets them go.
+    void LimitFramesWritten(std::optional<uint64_t> total);
 
 private:
     struct Parts;

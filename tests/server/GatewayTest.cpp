@@ -65,6 +65,29 @@ TEST(Gateway, ReassemblesFramesHoweverTheyArrive)
     EXPECT_EQ(server.GetTraffic().framesSent, 1u);
 }
 
+TEST(Gateway, FramesBeyondTheLimitWaitWholeUntilItIsLifted)
+{
+    TestServer server;
+    TestClient client(server, 1, PbBase::Ludo);
+    const uint64_t before = server.GetTraffic().framesWritten;
+    server.LimitFramesWritten(before + 2);
+
+    const std::string ping = TestClient::Frame(Command::Req_Heart_Beat, PbBase::ReqHeartBeat().SerializeAsString());
+    client.SendBytes(ping + ping + ping);
+    for (int poll = 0; poll < 20; ++poll)
+        server.Poll();
+    EXPECT_EQ(server.GetTraffic().framesSent, before + 3);
+    EXPECT_EQ(server.GetTraffic().framesWritten, before + 2);
+
+    // Each answer arrives whole, and none is lost.
+    server.LimitFramesWritten(std::nullopt);
+    EXPECT_EQ(client.Call<PbBase::RespHeartBeat>(Command::Req_Heart_Beat).msg(), "pong");
+    for (int poll = 0; poll < 20; ++poll)
+        server.Poll();
+    EXPECT_EQ(server.GetTraffic().framesWritten, before + 4);
+    EXPECT_EQ(server.GetTraffic().framesSent, before + 4);
+}
+
 TEST(Gateway, ABadFrameCostsOnlyItsSenderTheConnection)
 {
     TestServer server;

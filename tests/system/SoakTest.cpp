@@ -6,6 +6,8 @@
 #include <malloc.h>
 #include <sanitizer/allocator_interface.h>
 
+#include <iomanip>
+#include <iostream>
 #include <iterator>
 
 using namespace Testing;
@@ -54,6 +56,8 @@ TEST(Soak, FiftyLivesOfTheModuleLeaveNothingBehind)
             filesAfterFifth = CountOf("/proc/self/fd");
         }
     }
+    std::cout << std::fixed << std::setprecision(0) << "Heap after the fifth round " << heapAfterFifth
+              << " bytes, after the last " << HeapBytes() << "\n";
     EXPECT_NEAR(HeapBytes(), heapAfterFifth, heapAfterFifth * 0.05);
     EXPECT_EQ(CountOf("/proc/self/fd"), filesAfterFifth);
 }

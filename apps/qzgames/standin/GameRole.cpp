@@ -121,6 +121,8 @@ Json GameRole::ControlServer(const Json& request)
         throw std::runtime_error("With --entry there is no server in this process");
     if (request.value("drop", false))
         _server->DropConnections();
+    if (const auto hold = request.find("hold"); hold != request.end())
+        _server->LimitFramesWritten(hold->is_null() ? std::nullopt : std::optional(hold->get<uint64_t>()));
     for (const Json& row : request.value("scores", Json::array()))
         _server->AddScore(Kind(), row.at(0), row.at(1));
 
@@ -131,6 +133,7 @@ Json GameRole::ControlServer(const Json& request)
     return {{"entry", _entryUrl},
             {"token", QZServer::HostToken(_options.user)},
             {"connections", _server->GetTraffic().openConnections},
+            {"framesWritten", _server->GetTraffic().framesWritten},
             {"diamonds", wallet.diamonds},
             {"goldBeans", wallet.goldBeans},
             {"room", Json::parse(_server->DescribeRoom(Kind(), request.value("room", _options.room)))}};

@@ -32,6 +32,8 @@ struct Link::Connection
     tcp::socket socket;
     Client client;
     std::vector<uint8_t> inbox;
+    /// The outbox's bytes that may be written: whole frames, from its start.
+    size_t released = 0;
 };
 
 Link::Link(const std::string& address, uint16_t port, Listener& listener)
@@ -156,14 +158,29 @@ bool Link::Write(Connection& connection)
     if (outbox.empty() || !connection.socket.is_open())
         return false;
 
+    Release(connection);
     asio::error_code error;
-    const size_t size = connection.socket.write_some(asio::buffer(outbox), error);
+    const size_t size = connection.socket.write_some(asio::buffer(outbox.data(), connection.released), error);
     outbox.erase(outbox.begin(), outbox.begin() + static_cast<ptrdiff_t>(size));
+    connection.released -= size;
     if (error && error != asio::error::would_block)
         Close(connection);
     else if (outbox.size() > LargestOutbox)
         Close(connection, "it does not read");
     return size > 0 || !connection.socket.is_open();
+}
+
+void Link::Release(Connection& connection)
+{
+    const std::vector<uint8_t>& outbox = connection.client.outbox;
+    while (connection.released + FrameHeader::Size <= outbox.size() &&
+           (!_writeLimit || _traffic.framesWritten < *_writeLimit))
+    {
+        const auto header =
+            FrameHeader::Read(std::span(outbox).subspan(connection.released).first<FrameHeader::Size>());
+        connection.released += FrameHeader::Size + header.bodyLength;
+        ++_traffic.framesWritten;
+    }
 }
 
 void Link::Close(Connection& connection, const std::string& fault)

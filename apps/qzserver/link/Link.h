@@ -3,6 +3,7 @@
 #include "qzserver/Server.h"
 
 #include <list>
+#include <optional>
 
 namespace QZServer
 {
@@ -37,6 +38,9 @@ public:
     /// Writes as much of each outbox as its socket takes. True if anything happened.
     bool Flush();
     void CloseAll();
+    /// Writes no frame beyond the first `total` of all connections together; empty lifts the limit. Held frames wait
+    /// in their outboxes.
+    void LimitFramesWritten(std::optional<uint64_t> total) { _writeLimit = total; }
 
 private:
     struct Acceptor;
@@ -46,12 +50,15 @@ private:
     bool Read(Connection& connection);
     void Dispatch(Connection& connection);
     bool Write(Connection& connection);
+    /// Lets as many whole frames of the outbox go as the limit allows.
+    void Release(Connection& connection);
     void Close(Connection& connection, const std::string& fault = {});
 
     Listener& _listener;
     std::unique_ptr<Acceptor> _acceptor;
     std::list<Connection> _connections;
     Traffic _traffic;
+    std::optional<uint64_t> _writeLimit;
 };
 
 } // namespace QZServer
