@@ -2,6 +2,7 @@
 
 #include "engine/content/Attributes.h"
 #include "engine/core/Services.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SphereShading.h"
 #include "engine/render/Sprite.h"
@@ -19,6 +20,13 @@ namespace
 constexpr float Oversampling = 1.5f;
 constexpr int SideStep = 8;
 constexpr float LargestSide = 248;
+
+/// Sixteen balls roll at once in the break; a few threads paint them while the frame is gathered.
+WorkerPool& Painters()
+{
+    static WorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4));
+    return pool;
+}
 
 } // namespace
 
@@ -79,15 +87,17 @@ void Sphere::Paint(int side)
     int halvings = 0;
     while (_texture && (_texture->PixelWidth() >> (halvings + 1)) >= 3 * side)
         ++halvings;
-    if (std::exchange(_mapHalvings, halvings) != halvings)
-        _map = _texture ? _texture->Decode(halvings) : Bitmap();
+    if (std::exchange(_mapHalvings, halvings) != halvings || !_map)
+        _map = std::make_shared<const Bitmap>(_texture ? _texture->Decode(halvings) : Bitmap());
 
-    Bitmap pixels(side, side);
-    ShadeSphere(_map, _orientation, pixels);
-    if (_picture && _picture.Width() == side)
-        _picture.Write(pixels);
-    else
-        _picture = Use<Atlas>().AddChanging(pixels);
+    if (!_picture || _picture.Width() != side)
+        _picture = Use<Atlas>().AddChanging(Bitmap(side, side));
+    // The painting holds all it reads, so a sphere that goes or changes meanwhile leaves it nothing to race with.
+    _picture.Write(Painters().Run<Bitmap>([lighting = LightingFor(side), map = _map, orientation = _orientation, side] {
+        Bitmap pixels(side, side);
+        ShadeSphere(*lighting, *map, orientation, pixels);
+        return pixels.Padded();
+    }));
     _isPainted = true;
 }
 
