@@ -17,8 +17,8 @@ namespace
 {
 
 /// The ball is painted finer than the screen, so that it stays sharp between whole pixels.
-constexpr float Oversampling = 1.5f;
-constexpr int SideStep = 8;
+constexpr float Oversampling = 1.25f;
+constexpr int SideStep = 4;
 constexpr float LargestSide = 248;
 
 /// Sixteen balls roll at once in the break; a few threads paint them while the frame is gathered.
