@@ -52,6 +52,11 @@ void Sphere::SetOrientation(const Orientation& orientation)
     _isPainted = false;
 }
 
+void Sphere::HelpPaint()
+{
+    Painters().Help();
+}
+
 void Sphere::Configure(const Attributes& attributes)
 {
     SetTexture(ReadSprite(attributes, "texture"));

@@ -30,6 +30,9 @@ public:
     /// Turns it by Euler angles about its own axes.
     void RotateLocal(Vec3 degrees) { SetOrientation(_orientation * Orientation::FromEuler(degrees)); }
 
+    /// Paints on the calling thread the pictures that no worker has started yet; drawing then waits less.
+    static void HelpPaint();
+
     void Configure(const Attributes& attributes) override;
     void Draw(DrawList& list) override;
 
