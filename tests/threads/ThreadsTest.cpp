@@ -2,6 +2,8 @@
 // ThreadSanitizer.
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
+#include "engine/render/SphereShading.h"
 #include "engine/web/WebThread.h"
 #include "frame/log/QZLog.h"
 #include "net/socket/FrameInbox.h"
@@ -114,6 +116,40 @@ TEST(Threads, TheServersWebThreadsShareItsUsersWithTheGames)
     std::vector<std::jthread> visitors;
     for (int i = 0; i < 8; ++i)
         visitors.emplace_back(visit, "user" + std::to_string(i));
+}
+
+TEST(Threads, BallsPaintedOnAPoolMatchThoseOfTheMainThreadAndNoneIsLost)
+{
+    using namespace Engine;
+    Bitmap map(64, 32);
+    for (int y = 0; y < map.Height(); ++y)
+        for (int x = 0; x < map.Width(); ++x)
+            map.At(x, y) = {static_cast<uint8_t>(4 * x), static_cast<uint8_t>(8 * y), 90, 255};
+    const auto shared = std::make_shared<const Bitmap>(map);
+    const auto lighting = LightingFor(40);
+    const auto paint = [lighting, shared](int turn) {
+        Bitmap picture(40, 40);
+        ShadeSphere(*lighting, *shared, Orientation::FromEuler({7.0f * turn, 3.0f * turn, 0}), picture);
+        return picture;
+    };
+
+    std::vector<std::shared_future<Bitmap>> paintings;
+    {
+        WorkerPool pool(3);
+        for (int turn = 0; turn < 48; ++turn)
+            paintings.push_back(pool.Run<Bitmap>([paint, turn] { return paint(turn); }));
+        // The main thread takes its share of what is queued, as it does before drawing.
+        pool.Help();
+        paintings.push_back(pool.Run<Bitmap>([]() -> Bitmap { throw std::runtime_error("no room"); }));
+        // Leaving the pool with work still queued finishes it.
+    }
+    for (int turn = 0; turn < 48; ++turn)
+    {
+        const Bitmap expected = paint(turn);
+        const Bitmap& painted = paintings[turn].get();
+        ASSERT_TRUE(std::equal(expected.Data(), expected.Data() + 40 * 40, painted.Data())) << "turn " << turn;
+    }
+    EXPECT_THROW(paintings.back().get(), std::runtime_error);
 }
 
 } // namespace

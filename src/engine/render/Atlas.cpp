@@ -21,7 +21,7 @@ Texture* AtlasPage::Upload(GraphicsDevice& device)
     if (!_texture)
         return nullptr;
     for (const PendingWrite& write : _pending)
-        _texture->Write(write.x, write.y, write.pixels);
+        _texture->Write(write.x, write.y, write.later.valid() ? write.later.get() : write.pixels);
     _pending.clear();
     return _texture.get();
 }
@@ -60,7 +60,13 @@ AtlasRegion::~AtlasRegion()
 void AtlasRegion::Write(const Bitmap& pixels)
 {
     _page->Forget(_area);
-    _page->_pending.push_back({_area.x, _area.y, pixels.Padded()});
+    _page->_pending.push_back({_area.x, _area.y, pixels.Padded(), {}});
+}
+
+void AtlasRegion::Write(std::shared_future<Bitmap> padded)
+{
+    _page->Forget(_area);
+    _page->_pending.push_back({_area.x, _area.y, {}, std::move(padded)});
 }
 
 AtlasRegion Atlas::Add(const Bitmap& pixels)

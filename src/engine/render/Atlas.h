@@ -3,6 +3,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/ShelfPacker.h"
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,8 @@ private:
         int x;
         int y;
         Bitmap pixels;
+        /// Instead of `pixels`, for a picture still being painted; the upload waits for it.
+        std::shared_future<Bitmap> later;
     };
 
     void Forget(const PixelRect& area);
@@ -65,6 +68,9 @@ public:
 
     /// Replaces the picture by another of the same size.
     void Write(const Bitmap& pixels);
+    /// The same, for a picture that another thread is painting. It gives the picture already padded by one pixel
+    /// all round (Bitmap::Padded), and is waited for when the page is next uploaded.
+    void Write(std::shared_future<Bitmap> padded);
 
 private:
     friend class Atlas;

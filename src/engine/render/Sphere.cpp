@@ -2,6 +2,7 @@
 
 #include "engine/content/Attributes.h"
 #include "engine/core/Services.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SphereShading.h"
 #include "engine/render/Sprite.h"
@@ -16,9 +17,16 @@ namespace
 {
 
 /// The ball is painted finer than the screen, so that it stays sharp between whole pixels.
-constexpr float Oversampling = 1.5f;
-constexpr int SideStep = 8;
+constexpr float Oversampling = 1.25f;
+constexpr int SideStep = 4;
 constexpr float LargestSide = 248;
+
+/// Sixteen balls roll at once in the break; a few threads paint them while the frame is gathered.
+WorkerPool& Painters()
+{
+    static WorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4));
+    return pool;
+}
 
 } // namespace
 
@@ -42,6 +50,11 @@ void Sphere::SetOrientation(const Orientation& orientation)
     _orientation = orientation;
     _euler = orientation.Euler();
     _isPainted = false;
+}
+
+void Sphere::HelpPaint()
+{
+    Painters().Help();
 }
 
 void Sphere::Configure(const Attributes& attributes)
@@ -79,15 +92,17 @@ void Sphere::Paint(int side)
     int halvings = 0;
     while (_texture && (_texture->PixelWidth() >> (halvings + 1)) >= 3 * side)
         ++halvings;
-    if (std::exchange(_mapHalvings, halvings) != halvings)
-        _map = _texture ? _texture->Decode(halvings) : Bitmap();
+    if (std::exchange(_mapHalvings, halvings) != halvings || !_map)
+        _map = std::make_shared<const Bitmap>(_texture ? _texture->Decode(halvings) : Bitmap());
 
-    Bitmap pixels(side, side);
-    ShadeSphere(_map, _orientation, pixels);
-    if (_picture && _picture.Width() == side)
-        _picture.Write(pixels);
-    else
-        _picture = Use<Atlas>().AddChanging(pixels);
+    if (!_picture || _picture.Width() != side)
+        _picture = Use<Atlas>().AddChanging(Bitmap(side, side));
+    // The painting holds all it reads, so a sphere that goes or changes meanwhile leaves it nothing to race with.
+    _picture.Write(Painters().Run<Bitmap>([lighting = LightingFor(side), map = _map, orientation = _orientation, side] {
+        Bitmap pixels(side, side);
+        ShadeSphere(*lighting, *map, orientation, pixels);
+        return pixels.Padded();
+    }));
     _isPainted = true;
 }
 

@@ -10,7 +10,8 @@ namespace Engine
 class Sprite;
 
 /// A textured, shaded ball around its object's origin. Its orientation is its own, relative to the world: turning the
-/// object does not turn it. It is painted again only when it has turned or changed size.
+/// object does not turn it. It is painted again only when it has turned or changed size, on a worker thread while the
+/// rest of the frame is gathered; the atlas waits for the picture when it uploads it.
 class Sphere : public Tinted
 {
 public:
@@ -29,6 +30,9 @@ public:
     /// Turns it by Euler angles about its own axes.
     void RotateLocal(Vec3 degrees) { SetOrientation(_orientation * Orientation::FromEuler(degrees)); }
 
+    /// Paints on the calling thread the pictures that no worker has started yet; drawing then waits less.
+    static void HelpPaint();
+
     void Configure(const Attributes& attributes) override;
     void Draw(DrawList& list) override;
 
@@ -40,7 +44,8 @@ private:
     Orientation _orientation;
     Vec3 _euler{0};
 
-    Bitmap _map;
+    /// Shared with the paintings under way, which read it on other threads.
+    std::shared_ptr<const Bitmap> _map;
     /// How often the texture was halved to give `_map`; -1 before it is decoded.
     int _mapHalvings = -1;
     AtlasRegion _picture;

@@ -103,14 +103,21 @@ Lighting LightingAt(int column, int row, float centre, float radius)
     return {column, row, normal, brightness, gloss, alpha};
 }
 
-/// The lighting of each pixel that a ball of this side paints. Balls come in a few sizes, and are painted on the main
-/// thread only, so the tables are kept.
-const std::vector<Lighting>& LightingFor(int side)
+} // namespace
+
+struct SphereLighting
 {
-    static std::map<int, std::vector<Lighting>> tables;
-    std::vector<Lighting>& table = tables[side];
-    if (!table.empty())
-        return table;
+    std::vector<Lighting> pixels;
+};
+
+std::shared_ptr<const SphereLighting> LightingFor(int side)
+{
+    static std::map<int, std::shared_ptr<const SphereLighting>> tables;
+    std::shared_ptr<const SphereLighting>& known = tables[side];
+    if (known)
+        return known;
+    auto lighting = std::make_shared<SphereLighting>();
+    std::vector<Lighting>& table = lighting->pixels;
     const float centre = static_cast<float>(side) / 2;
     const float radius = centre - SphereMargin;
     for (int row = 0; row < side; ++row)
@@ -124,17 +131,16 @@ const std::vector<Lighting>& LightingFor(int side)
                 table.push_back(LightingAt(column, row, centre, radius));
         }
     }
-    return table;
+    known = std::move(lighting);
+    return known;
 }
 
-} // namespace
-
-void ShadeSphere(const Bitmap& map, const Orientation& orientation, Bitmap& picture)
+void ShadeSphere(const SphereLighting& lighting, const Bitmap& map, const Orientation& orientation, Bitmap& picture)
 {
     const Vec3 ownX = orientation.Apply({1, 0, 0});
     const Vec3 ownY = orientation.Apply({0, 1, 0});
     const Vec3 ownZ = orientation.Apply({0, 0, 1});
-    for (const Lighting& light : LightingFor(picture.Width()))
+    for (const Lighting& light : lighting.pixels)
     {
         const Vec3 n = light.normal;
         const Vec3 color = Surface(map, {Dot(n, ownX), Dot(n, ownY), Dot(n, ownZ)});
