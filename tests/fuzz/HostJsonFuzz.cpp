@@ -96,7 +96,6 @@ void ReadAll(std::string_view text)
     Attempt([&] {
         FlutterBaseInfo info;
         ReadInto(info, json);
-        ToJson(info);
     });
     Attempt([&] {
         FlutterRoomInfo room;
