@@ -31,7 +31,7 @@ float Turns(float y, float x)
     const float absY = std::abs(y);
     const float ratio = std::min(absX, absY) / (std::max(absX, absY) + 1e-12f);
     const float square = ratio * ratio;
-    float turns = ((0.079331f * square - 0.288679f) * square + 0.995354f) * ratio / (2 * Pi);
+    float turns = ((0.079331f * square - 0.288679f) * square + 0.995354f) * ratio * (1 / (2 * Pi));
     if (absY > absX)
         turns = 0.25f - turns;
     if (x < 0)
@@ -39,36 +39,61 @@ float Turns(float y, float x)
     return y < 0 ? -turns : turns;
 }
 
-/// The map's red, green and blue at a point of the unit sphere.
-Vec3 Surface(const Bitmap& map, Vec3 point)
+/// acos in half turns, 0 at the north pole and 1 at the south, good to a few millionths and with no division.
+float FromPole(float y)
 {
-    if (map.IsEmpty())
-        return {255, 255, 255};
-    const auto width = static_cast<float>(map.Width());
-    const auto height = static_cast<float>(map.Height());
-    const float latitude = Turns(point.y, std::sqrt(point.x * point.x + point.z * point.z));
-    const float x = (1.25f + Turns(point.x, -point.z)) * width - 0.5f;
-    const float y = std::clamp((0.5f - 2 * latitude) * height - 0.5f, 0.0f, height - 1);
-
-    const int left = static_cast<int>(x) % map.Width();
-    const int right = left + 1 < map.Width() ? left + 1 : 0;
-    const int top = static_cast<int>(y);
-    const int bottom = std::min(top + 1, map.Height() - 1);
-    const float across = x - static_cast<float>(static_cast<int>(x));
-    const float down = y - static_cast<float>(top);
-
-    Vec3 color(0);
-    const auto add = [&color](Pixel pixel, float share) {
-        color.x += static_cast<float>(pixel.r) * share;
-        color.y += static_cast<float>(pixel.g) * share;
-        color.z += static_cast<float>(pixel.b) * share;
-    };
-    add(map.At(left, top), (1 - across) * (1 - down));
-    add(map.At(right, top), across * (1 - down));
-    add(map.At(left, bottom), (1 - across) * down);
-    add(map.At(right, bottom), across * down);
-    return color;
+    const float a = std::abs(y);
+    float poly = 0;
+    for (const float coefficient : {-0.0012624911f, 0.0066700901f, -0.0170881256f, 0.0308918810f, -0.0501743046f,
+                                    0.0889789874f, -0.2145988016f, 1.5707963050f})
+        poly = poly * a + coefficient;
+    const float fromNearPole = poly * std::sqrt(std::max(1 - a, 0.0f)) * (1 / Pi);
+    return y < 0 ? 1 - fromNearPole : fromNearPole;
 }
+
+/// Looks up a map by longitude and latitude, blending the four nearest pixels in whole numbers.
+class Surface
+{
+public:
+    explicit Surface(const Bitmap& map)
+        : _pixels(map.Data()), _width(map.Width()), _height(map.Height()), _across(static_cast<float>(map.Width())),
+          _down(static_cast<float>(map.Height()))
+    {
+    }
+
+    /// The map's red, green and blue at a point of the unit sphere, each 65,536 times over.
+    void At(Vec3 point, int color[3]) const
+    {
+        const float x = (1.25f + Turns(point.x, -point.z)) * _across - 0.5f;
+        const float y = std::clamp(FromPole(point.y) * _down - 0.5f, 0.0f, _down - 1);
+        // x lies between 0.75 and 1.75 map widths less half a pixel, so one wrap is enough.
+        const int wholeX = static_cast<int>(x);
+        const int left = wholeX >= _width ? wholeX - _width : wholeX;
+        const int right = left + 1 < _width ? left + 1 : 0;
+        const int top = static_cast<int>(y);
+        const int bottom = std::min(top + 1, _height - 1);
+        const int across = static_cast<int>((x - static_cast<float>(wholeX)) * 256);
+        const int down = static_cast<int>((y - static_cast<float>(top)) * 256);
+
+        const Pixel* upper = _pixels + static_cast<size_t>(top) * _width;
+        const Pixel* lower = _pixels + static_cast<size_t>(bottom) * _width;
+        const auto mix = [&](uint8_t Pixel::* channel) {
+            const int above = upper[left].*channel * (256 - across) + upper[right].*channel * across;
+            const int below = lower[left].*channel * (256 - across) + lower[right].*channel * across;
+            return above * (256 - down) + below * down;
+        };
+        color[0] = mix(&Pixel::r);
+        color[1] = mix(&Pixel::g);
+        color[2] = mix(&Pixel::b);
+    }
+
+private:
+    const Pixel* _pixels;
+    int _width;
+    int _height;
+    float _across;
+    float _down;
+};
 
 /// What stays when the ball turns: a painted pixel's place, normal, light and cover.
 struct Lighting
@@ -140,15 +165,22 @@ void ShadeSphere(const SphereLighting& lighting, const Bitmap& map, const Orient
     const Vec3 ownX = orientation.Apply({1, 0, 0});
     const Vec3 ownY = orientation.Apply({0, 1, 0});
     const Vec3 ownZ = orientation.Apply({0, 0, 1});
+    const Surface surface(map);
+    constexpr int White = 255 << 16;
     for (const Lighting& light : lighting.pixels)
     {
-        const Vec3 n = light.normal;
-        const Vec3 color = Surface(map, {Dot(n, ownX), Dot(n, ownY), Dot(n, ownZ)});
-        const auto channel = [&](float value) {
-            const float shaded = std::min(value * light.brightness, 255.0f);
+        int color[3] = {White, White, White};
+        if (!map.IsEmpty())
+        {
+            const Vec3 n = light.normal;
+            surface.At({Dot(n, ownX), Dot(n, ownY), Dot(n, ownZ)}, color);
+        }
+        const float brightness = light.brightness * (1.0f / 65536);
+        const auto channel = [&](int value) {
+            const float shaded = std::min(static_cast<float>(value) * brightness, 255.0f);
             return static_cast<uint8_t>(shaded + (255 - shaded) * light.gloss);
         };
-        picture.At(light.column, light.row) = {channel(color.x), channel(color.y), channel(color.z), light.alpha};
+        picture.At(light.column, light.row) = {channel(color[0]), channel(color[1]), channel(color[2]), light.alpha};
     }
 }
 

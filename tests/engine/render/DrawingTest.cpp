@@ -175,6 +175,40 @@ TEST_F(DrawingTest, ASphereRollsTheWayItIsTurned)
     EXPECT_EQ(At(30, 30), Black);
 }
 
+TEST_F(DrawingTest, ASphereShowsItsPolesAndTheSeamOfItsMap)
+{
+    constexpr Pixel Green{0, 255, 0, 255};
+    Bitmap map(128, 64, Blue);
+    for (int y = 0; y < 64; ++y)
+    {
+        for (int x = 0; x < 128; ++x)
+        {
+            if (y < 6 || y >= 58)
+                map.At(x, y) = y < 6 ? Red : Green;
+            else if (x < 4 || x >= 124)
+                map.At(x, y) = White;
+        }
+    }
+    auto& sphere = Make(R"(<Object><Sphere radius="40"/></Object>)").Require<Sphere>();
+    sphere.SetTexture(Sprite::FromDownload(Encode(map)));
+
+    // Facing the viewer, the ball is lit to about 0.94 of its colour.
+    const std::pair<Vec3, Pixel> facings[] = {{{0, 0, 0}, {0, 0, 240, 255}},
+                                              {{-90, 0, 0}, {240, 0, 0, 255}},
+                                              {{90, 0, 0}, {0, 240, 0, 255}},
+                                              {{0, -90, 0}, {240, 240, 240, 255}},
+                                              {{0, 90, 0}, {0, 0, 240, 255}}};
+    for (const auto& [euler, expected] : facings)
+    {
+        sphere.SetEuler(euler);
+        Draw();
+        const Pixel pixel = At(0, 0);
+        for (const auto& [seen, wanted] :
+             {std::pair{pixel.r, expected.r}, {pixel.g, expected.g}, {pixel.b, expected.b}})
+            EXPECT_NEAR(seen, wanted, 12) << euler.x << " " << euler.y;
+    }
+}
+
 TEST(OrientationTest, EulerAnglesRoundTripEvenWhenTheAxesCoincide)
 {
     for (const float x : {0.0f, 33.0f, 89.999f, 90.0f, 170.0f, 270.0f, 359.0f})
