@@ -138,8 +138,6 @@ TEST(Threads, BallsPaintedOnAPoolMatchThoseOfTheMainThreadAndNoneIsLost)
         WorkerPool pool(3);
         for (int turn = 0; turn < 48; ++turn)
             paintings.push_back(pool.Run<Bitmap>([paint, turn] { return paint(turn); }));
-        // The main thread takes its share of what is queued, as it does before drawing.
-        pool.Help();
         paintings.push_back(pool.Run<Bitmap>([]() -> Bitmap { throw std::runtime_error("no room"); }));
         // Leaving the pool with work still queued finishes it.
     }

@@ -32,22 +32,6 @@ void WorkerPool::Post(std::function<void()> job)
     _posted.notify_one();
 }
 
-std::function<void()> WorkerPool::Take()
-{
-    const std::lock_guard lock(_mutex);
-    if (_jobs.empty())
-        return {};
-    std::function<void()> job = std::move(_jobs.front());
-    _jobs.pop_front();
-    return job;
-}
-
-void WorkerPool::Help()
-{
-    while (const std::function<void()> job = Take())
-        job();
-}
-
 void WorkerPool::Work()
 {
     std::unique_lock lock(_mutex);

@@ -32,12 +32,7 @@ public:
         return result;
     }
 
-    /// Runs the jobs still queued on the calling thread, which would otherwise only wait for them.
-    void Help();
-
 private:
-    /// The next queued job, or none.
-    std::function<void()> Take();
     void Post(std::function<void()> job);
     void Work();
 

@@ -51,6 +51,54 @@ Footprint FootprintOf(int index, int oldCount)
     return {2 * index - 1, {before, Whole, after}};
 }
 
+/// Rounded (sum + weight / 2) / weight for a weight of four pixels' alphas, exact for sums below 2^20, by a product and
+/// a shift: a division per channel was most of the cost of halving a picture.
+class Quotients
+{
+public:
+    Quotients()
+    {
+        for (uint64_t weight = 1; weight < std::size(_factors); ++weight)
+            _factors[weight] = (uint64_t{1} << Shift) / weight + 1;
+    }
+
+    uint8_t Of(unsigned sum, unsigned weight) const
+    {
+        return static_cast<uint8_t>(((sum + weight / 2) * _factors[weight]) >> Shift);
+    }
+
+private:
+    static constexpr int Shift = 40;
+    uint64_t _factors[4 * 255 + 1] = {};
+};
+
+/// Each new pixel is the mix of a square of four.
+void HalveEvenly(const Bitmap& whole, Bitmap& half)
+{
+    static const Quotients quotients;
+    for (int y = 0; y < half.Height(); ++y)
+    {
+        const Pixel* upper = &whole.At(0, 2 * y);
+        const Pixel* lower = &whole.At(0, 2 * y + 1);
+        Pixel* out = &half.At(0, y);
+        for (int x = 0; x < half.Width(); ++x, upper += 2, lower += 2)
+        {
+            const Pixel square[4] = {upper[0], upper[1], lower[0], lower[1]};
+            unsigned r = 0, g = 0, b = 0, weight = 0;
+            for (const Pixel& pixel : square)
+            {
+                r += pixel.r * pixel.a;
+                g += pixel.g * pixel.a;
+                b += pixel.b * pixel.a;
+                weight += pixel.a;
+            }
+            out[x] = weight == 0 ? Pixel{}
+                                 : Pixel{quotients.Of(r, weight), quotients.Of(g, weight), quotients.Of(b, weight),
+                                         static_cast<uint8_t>((weight + 2) / 4)};
+        }
+    }
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -61,6 +109,11 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 Bitmap Bitmap::Halved() const
 {
     Bitmap half((_width + 1) / 2, (_height + 1) / 2);
+    if (_width % 2 == 0 && _height % 2 == 0)
+    {
+        HalveEvenly(*this, half);
+        return half;
+    }
     for (int y = 0; y < half._height; ++y)
     {
         const Footprint rows = FootprintOf(y, _height);

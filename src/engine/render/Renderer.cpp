@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sphere.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Visual.h"
 #include "engine/scene/World.h"
 
@@ -13,8 +13,8 @@ namespace Engine
 void Renderer::Draw(GraphicsDevice& device)
 {
     Gather();
-    Sphere::HelpPaint();
     Submit(device);
+    Sprite::ForgetIdlePixels();
 }
 
 void Renderer::Submit(GraphicsDevice& device) const

@@ -21,10 +21,10 @@ constexpr float Oversampling = 1.25f;
 constexpr int SideStep = 4;
 constexpr float LargestSide = 248;
 
-/// Sixteen balls roll at once in the break; a few threads paint them while the frame is gathered.
+/// Sixteen balls roll at once in the break; up to eight threads paint them while the last frame is drawn.
 WorkerPool& Painters()
 {
-    static WorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4));
+    static WorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 8));
     return pool;
 }
 
@@ -52,11 +52,6 @@ void Sphere::SetOrientation(const Orientation& orientation)
     _isPainted = false;
 }
 
-void Sphere::HelpPaint()
-{
-    Painters().Help();
-}
-
 void Sphere::Configure(const Attributes& attributes)
 {
     SetTexture(ReadSprite(attributes, "texture"));
@@ -75,8 +70,21 @@ void Sphere::Draw(DrawList& list)
     if (!(diameter >= 1))
         return;
     const int side = SideStep * static_cast<int>(std::ceil(std::min(diameter * Oversampling, LargestSide) / SideStep));
-    if (!_isPainted || !_picture || _picture.Width() != side)
-        Paint(side);
+    if (!_picture || _picture.Width() != side)
+    {
+        // A new size is shown at once: drawing waits for it.
+        _picture = Use<Atlas>().AddChanging(Bitmap(side, side));
+        _picture.Write(Paint(side));
+        _next = {};
+    }
+    else
+    {
+        // A turn shows a frame later, so that drawing waits for no painting: it is painted while this frame is drawn.
+        if (_next.valid())
+            _picture.Write(std::exchange(_next, {}));
+        if (!_isPainted)
+            _next = Paint(side);
+    }
 
     // Drawn upright whatever the object's rotation, as the light does not turn with it.
     const Affine& frame = GetObject().LocalToWorld();
@@ -86,7 +94,7 @@ void Sphere::Draw(DrawList& list)
     list.SetLocalToWorld(frame);
 }
 
-void Sphere::Paint(int side)
+std::shared_future<Bitmap> Sphere::Paint(int side)
 {
     // The equator is about three times as long as the ball is wide; a much finer map would shimmer.
     int halvings = 0;
@@ -95,15 +103,13 @@ void Sphere::Paint(int side)
     if (std::exchange(_mapHalvings, halvings) != halvings || !_map)
         _map = std::make_shared<const Bitmap>(_texture ? _texture->Decode(halvings) : Bitmap());
 
-    if (!_picture || _picture.Width() != side)
-        _picture = Use<Atlas>().AddChanging(Bitmap(side, side));
+    _isPainted = true;
     // The painting holds all it reads, so a sphere that goes or changes meanwhile leaves it nothing to race with.
-    _picture.Write(Painters().Run<Bitmap>([lighting = LightingFor(side), map = _map, orientation = _orientation, side] {
+    return Painters().Run<Bitmap>([lighting = LightingFor(side), map = _map, orientation = _orientation, side] {
         Bitmap pixels(side, side);
         ShadeSphere(*lighting, *map, orientation, pixels);
         return pixels.Padded();
-    }));
-    _isPainted = true;
+    });
 }
 
 } // namespace Engine

@@ -10,8 +10,8 @@ namespace Engine
 class Sprite;
 
 /// A textured, shaded ball around its object's origin. Its orientation is its own, relative to the world: turning the
-/// object does not turn it. It is painted again only when it has turned or changed size, on a worker thread while the
-/// rest of the frame is gathered; the atlas waits for the picture when it uploads it.
+/// object does not turn it. It is painted again only when it has turned or changed size, on a worker thread. A new
+/// size shows in the frame that asks for it, a turn one frame later: it is painted while the frame is drawn.
 class Sphere : public Tinted
 {
 public:
@@ -30,14 +30,12 @@ public:
     /// Turns it by Euler angles about its own axes.
     void RotateLocal(Vec3 degrees) { SetOrientation(_orientation * Orientation::FromEuler(degrees)); }
 
-    /// Paints on the calling thread the pictures that no worker has started yet; drawing then waits less.
-    static void HelpPaint();
-
     void Configure(const Attributes& attributes) override;
     void Draw(DrawList& list) override;
 
 private:
-    void Paint(int side);
+    /// Starts a painting of the ball as it is turned now.
+    std::shared_future<Bitmap> Paint(int side);
 
     std::shared_ptr<Sprite> _texture;
     float _radius = 0.5f;
@@ -49,6 +47,8 @@ private:
     /// How often the texture was halved to give `_map`; -1 before it is decoded.
     int _mapHalvings = -1;
     AtlasRegion _picture;
+    /// Painted for the next frame.
+    std::shared_future<Bitmap> _next;
     bool _isPainted = false;
 };
 

@@ -3,10 +3,12 @@
 #include "engine/content/Attributes.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/ImageDecoder.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace Engine
 {
@@ -15,6 +17,24 @@ namespace
 
 /// The side of the largest texture that every device supports.
 constexpr int MaxTextureSide = 4096;
+
+/// How long a decoded picture is kept after it was last used, about the length of a tween, and how much is kept.
+constexpr uint64_t KeptFrames = 60;
+constexpr size_t KeptBytes = 8 << 20;
+
+/// The sprites that keep a decoded picture. Main thread only.
+std::vector<const Sprite*>& Keepers()
+{
+    static std::vector<const Sprite*> keepers;
+    return keepers;
+}
+
+Bitmap HalvedTimes(Bitmap pixels, int times)
+{
+    for (int i = 0; i < times; ++i)
+        pixels = pixels.Halved();
+    return pixels;
+}
 
 } // namespace
 
@@ -58,15 +78,61 @@ Insets Sprite::Border() const
     return {_header.slice[0], _header.slice[1], _header.slice[2], _header.slice[3]};
 }
 
-Bitmap Sprite::Decode(int halvings) const
+Sprite::~Sprite()
+{
+    ForgetWhole();
+}
+
+Bitmap Sprite::Unpack() const
 {
     ImageDecoder* decoder = GetImageDecoder();
     Bitmap pixels = decoder ? decoder->Decode(_bytes) : Bitmap();
     if (pixels.IsEmpty())
         Log::ErrorOnce("The picture \"" + Name + "\" cannot be decoded");
-    for (int i = 0; i < halvings; ++i)
-        pixels = pixels.Halved();
     return pixels;
+}
+
+void Sprite::Keep(Bitmap pixels) const
+{
+    // The oldest go first, so that what is kept stays small; the newest stays whatever its size.
+    const auto bytes = [](const Bitmap& kept) { return sizeof(Pixel) * kept.Width() * kept.Height(); };
+    std::vector<const Sprite*>& keepers = Keepers();
+    size_t kept = bytes(pixels);
+    for (const Sprite* sprite : keepers)
+        kept += bytes(*sprite->_whole);
+    while (kept > KeptBytes && !keepers.empty())
+    {
+        kept -= bytes(*keepers.front()->_whole);
+        keepers.front()->ForgetWhole();
+    }
+    _whole = std::move(pixels);
+    keepers.push_back(this);
+}
+
+void Sprite::ForgetWhole() const
+{
+    if (_whole.has_value())
+        std::erase(Keepers(), this);
+    _whole.reset();
+}
+
+void Sprite::ForgetIdlePixels()
+{
+    const uint64_t now = Time::FrameCount();
+    for (const Sprite* sprite : std::vector(Keepers()))
+        if (now - sprite->_wholeUsed > KeptFrames)
+            sprite->ForgetWhole();
+}
+
+Bitmap Sprite::Decode(int halvings) const
+{
+    _wholeUsed = Time::FrameCount();
+    // Unpacked a second time, a picture is likely changing size, as in a tween, and will want more sizes soon.
+    if (!_whole && (std::exchange(_isUnpacked, true) || halvings >= 2))
+        Keep(Unpack());
+    if (!_whole)
+        return HalvedTimes(Unpack(), halvings);
+    return halvings == 0 ? *_whole : HalvedTimes(_whole->Halved(), halvings - 1);
 }
 
 const AtlasRegion& Sprite::Region(float scale) const

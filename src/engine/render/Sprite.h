@@ -4,6 +4,8 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/ImageHeader.h"
 
+#include <optional>
+
 namespace Engine
 {
 
@@ -13,6 +15,8 @@ class Attributes;
 class Sprite : public Asset
 {
 public:
+    ~Sprite() override;
+
     /// The most that a picture may hold; a small file can unpack to gigabytes.
     static constexpr int64_t MaxPixels = 4096 * 4096;
 
@@ -33,15 +37,27 @@ public:
     /// Its place in the atlas, for drawing with `scale` screen pixels to a design pixel. Empty if it is damaged.
     const AtlasRegion& Region(float scale) const;
 
+    /// Lets go of the decoded pictures that no size has been asked of lately. Once a frame, on the main thread.
+    static void ForgetIdlePixels();
+
 private:
     static std::shared_ptr<Sprite> Open(std::string bytes);
     int HalvingsFor(float scale) const;
+    /// Its pixels at full size.
+    Bitmap Unpack() const;
+    void Keep(Bitmap whole) const;
+    void ForgetWhole() const;
 
     std::string _bytes;
     ImageHeader _header;
     /// By the number of halvings.
     mutable std::array<AtlasRegion, 7> _regions;
     mutable bool _damaged = false;
+    /// Kept for a few frames after each use: a picture that grows or shrinks in a tween wants several sizes in a row,
+    /// and unpacking it is the dear part.
+    mutable std::optional<Bitmap> _whole;
+    mutable uint64_t _wholeUsed = 0;
+    mutable bool _isUnpacked = false;
 };
 
 /// The sprite that an attribute names. Null when the attribute is absent, or, after a line in the log, the sprite.

@@ -168,6 +168,8 @@ TEST_F(DrawingTest, ASphereRollsTheWayItIsTurned)
     for (const auto& [turn, mark] : turns)
     {
         sphere.RotateWorld(turn);
+        // A turn is painted while the frame that asks for it is drawn, and shows in the next.
+        Draw();
         Draw();
         const Pixel pixel = At(static_cast<int>(mark.x), static_cast<int>(mark.y));
         EXPECT_GT(pixel.r, pixel.b + 100) << mark.x << " " << mark.y;
@@ -201,6 +203,7 @@ TEST_F(DrawingTest, ASphereShowsItsPolesAndTheSeamOfItsMap)
     for (const auto& [euler, expected] : facings)
     {
         sphere.SetEuler(euler);
+        Draw();
         Draw();
         const Pixel pixel = At(0, 0);
         for (const auto& [seen, wanted] :
