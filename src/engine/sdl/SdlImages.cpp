@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlImages.h"
 
+#include "engine/render/PngReader.h"
 #include "engine/sdl/SdlHandle.h"
 
 #include <SDL_image.h>
@@ -17,6 +18,8 @@ class SdlImageDecoder final : public ImageDecoder
 public:
     Bitmap Decode(std::string_view bytes) override
     {
+        if (std::optional<Bitmap> pixels = ReadPng(bytes))
+            return std::move(*pixels);
         SDL_RWops* stream =
             bytes.size() <= INT_MAX ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
         if (!stream)

@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 #include "engine/platform/Files.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sphere.h"
 #include "engine/render/Sprite.h"
@@ -138,6 +139,43 @@ TEST_F(DrawingTest, APictureDrawnSmallIsAveragedAndStoredSmall)
     for (int x = -20; x < 20; ++x)
         ASSERT_NEAR(At(x, 0).r, 64, 3) << x;
     EXPECT_LT(image.GetSprite()->Region(47.0f / 1200).Width(), 110);
+}
+
+TEST_F(DrawingTest, APictureThatGrowsIsUnpackedOnceAndLetGoAfterwards)
+{
+    struct CountingDecoder : ImageDecoder
+    {
+        Bitmap Decode(std::string_view bytes) override
+        {
+            ++count;
+            return platform->Decode(bytes);
+        }
+        std::unique_ptr<ImageDecoder> platform = MakeSdlImageDecoder();
+        int count = 0;
+    };
+    const std::string picture = Encode(Bitmap(512, 512, Red));
+    auto owned = std::make_unique<CountingDecoder>();
+    CountingDecoder& decoder = *owned;
+    SetImageDecoder(std::move(owned));
+    Object& banner = MakeCanvas(R"(<Object size="64"><Image/></Object>)").Child(0);
+    banner.Require<Image>().SetSprite(Sprite::FromDownload(picture));
+
+    // As a pop-up grows, it needs the picture at several sizes in a row.
+    for (const float scale : {0.12f, 0.25f, 0.5f, 1.0f})
+    {
+        banner.SetLocalScale(Vec2(scale));
+        Draw();
+    }
+    EXPECT_EQ(At(0, 0), Red);
+    EXPECT_LE(decoder.count, 2);
+
+    // Kept for a second or so, not for good: a new size later unpacks it again.
+    const int unpacked = decoder.count;
+    for (int frame = 0; frame < 90; ++frame)
+        Draw();
+    banner.SetLocalScale(Vec2(2));
+    Draw();
+    EXPECT_EQ(decoder.count, unpacked + 1);
 }
 
 TEST_F(DrawingTest, TheWorldSortsByDepthAndLiesBeneathTheCanvas)
