@@ -134,8 +134,8 @@ std::optional<Bitmap> ReadPng(std::string_view bytes)
     // Bit depth, colour type, compression, filtering and interlacing.
     const std::string_view form = chunk.data.substr(8);
     const size_t channels = form[1] == 6 ? 4 : form[1] == 2 ? 3 : 0;
-    if (width == 0 || height == 0 || width * height > MostPixels || form[0] != 8 || channels == 0 ||
-        form.substr(2) != std::string_view("\0\0\0", 3))
+    if (width == 0 || height == 0 || width > MostPixels || height > MostPixels || width * height > MostPixels ||
+        form[0] != 8 || channels == 0 || form.substr(2) != std::string_view("\0\0\0", 3))
         return std::nullopt;
 
     // The data may come in several chunks, one straight after the other.

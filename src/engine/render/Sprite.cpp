@@ -22,11 +22,12 @@ constexpr int MaxTextureSide = 4096;
 constexpr uint64_t KeptFrames = 60;
 constexpr size_t KeptBytes = 8 << 20;
 
-/// The sprites that keep a decoded picture. Main thread only.
+/// The sprites that keep a decoded picture, oldest first. Main thread only. Never destroyed, as a sprite may outlive
+/// the other statics.
 std::vector<const Sprite*>& Keepers()
 {
-    static std::vector<const Sprite*> keepers;
-    return keepers;
+    static auto* const keepers = new std::vector<const Sprite*>;
+    return *keepers;
 }
 
 Bitmap HalvedTimes(Bitmap pixels, int times)
@@ -128,7 +129,7 @@ Bitmap Sprite::Decode(int halvings) const
 {
     _wholeUsed = Time::FrameCount();
     // Unpacked a second time, a picture is likely changing size, as in a tween, and will want more sizes soon.
-    if (!_whole && (std::exchange(_isUnpacked, true) || halvings >= 2))
+    if (!_whole && std::exchange(_isUnpacked, true))
         Keep(Unpack());
     if (!_whole)
         return HalvedTimes(Unpack(), halvings);

@@ -128,6 +128,9 @@ TEST(PngReaderTest, LeavesOtherKindsAndDamageToThePlatformsDecoder)
     wider.replace(8, 25, MakeChunk("IHDR", BigEndian(7) + BigEndian(5) + std::string("\x08\x06\0\0\0", 5)));
     std::string parted = good;
     parted.insert(good.rfind("IDAT") - 4, MakeChunk("tEXt", std::string("Comment\0hi", 10)));
+    std::string huge = good;
+    huge.replace(8, 25,
+                 MakeChunk("IHDR", BigEndian(0xFFFF8000) + BigEndian(0xFFFFFFFF) + std::string("\x08\x06\0\0\0", 5)));
     std::string keyed = good;
     keyed.insert(good.find("IEND") - 4, MakeChunk("tRNS", std::string(6, '\0')));
     const std::pair<std::string, std::string> others[] = {
@@ -138,6 +141,7 @@ TEST(PngReaderTest, LeavesOtherKindsAndDamageToThePlatformsDecoder)
         {"data in two parts", parted},
         {"checksum", badSum},
         {"wider than its data", wider},
+        {"too large", huge},
         {"unknown filter", EncodePng(pixels, 4, "", 5)},
         {"cut short", good.substr(0, good.size() - 12)},
         {"no signature", good.substr(1)},
