@@ -159,6 +159,7 @@ TEST_F(DrawingTest, APictureThatGrowsIsUnpackedOnceAndLetGoAfterwards)
     SetImageDecoder(std::move(owned));
     Object& banner = MakeCanvas(R"(<Object size="64"><Image/></Object>)").Child(0);
     banner.Require<Image>().SetSprite(Sprite::FromDownload(picture));
+    decoder.count = 0; // for the check of a download
 
     // As a pop-up grows, it needs the picture at several sizes in a row.
     for (const float scale : {0.12f, 0.25f, 0.5f, 1.0f})
