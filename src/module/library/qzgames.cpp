@@ -8,6 +8,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using Engine::Use;
 
 struct QzModule
@@ -24,6 +28,15 @@ namespace
 {
 
 thread_local std::string lastError;
+
+/// Gives the pages that the module freed back to the system, as the app goes on without it. The allocator would
+/// otherwise keep them for its own use, scattered, and an app that opens and closes many games would only grow.
+void ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 template <class Action>
 bool Attempt(Action action) noexcept
@@ -84,8 +97,11 @@ void qz_destroy(QzModule* module)
 {
     if (module && std::exchange(module->busy, true))
         module->destroyWhenIdle = true;
-    else
+    else if (module)
+    {
         delete module;
+        ReturnFreedMemory();
+    }
 }
 
 const char* qz_last_error()
