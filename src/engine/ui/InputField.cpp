@@ -18,6 +18,16 @@ namespace
 {
 
 constexpr char32_t PasswordMark = U'•';
+
+/// One mark a character as the user sees it. The rest of an emoji's code points become zero-width spaces, so that the
+/// mask keeps one place a code point, as the caret counts them.
+std::u32string Masked(std::u32string_view characters)
+{
+    std::u32string mask(characters.size(), U'\u200B');
+    for (size_t index = 0; index < characters.size(); index = NextCluster(characters, index))
+        mask[index] = PasswordMark;
+    return mask;
+}
 constexpr float CaretWidth = 2;
 constexpr double BlinkSeconds = 1.06;
 
@@ -147,7 +157,7 @@ void InputField::Show()
         return;
 
     // The whole text is set first, to learn how wide its characters are.
-    const std::u32string shown = _isPassword ? std::u32string(_characters.size(), PasswordMark) : _characters;
+    const std::u32string shown = _isPassword ? Masked(_characters) : _characters;
     _label->SetText(ToUtf8(shown));
     const auto widthOf = [this](size_t index) { return _label->CharacterBox(index).value_or(Rect{}).Size().x; };
 

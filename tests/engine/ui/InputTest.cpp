@@ -170,6 +170,9 @@ TEST_F(InputTest, AnInputFieldEditsByCharacterAndReportsTheEndOnce)
 
     EXPECT_EQ(heard, "a你bc abc axbc end:axbc");
     EXPECT_EQ(field.Label()->GetText(), "••••");
+    const float fourMarks = field.Label()->PreferredSize().x;
+    field.SetText("ab👍🏽");
+    EXPECT_EQ(field.Label()->PreferredSize().x, fourMarks * 3 / 4) << "one mark for the emoji and its skin tone";
     EXPECT_FALSE(canvas.At("F/Placeholder").IsActive());
     EXPECT_FALSE(Use<Input>().WantsText());
 }
