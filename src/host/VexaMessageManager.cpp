@@ -178,6 +178,7 @@ void VexaMessageManager::QuitVexaWindow()
 void VexaMessageManager::OnSceneLoaded(const Engine::SceneInfo& scene)
 {
     Engine::Log::Info("-----------load scene---------------" + scene.name);
+    // Told once the scene is in place, so it is always loaded and valid.
     CallHost(&Engine::HostPort::SceneLoaded, scene.name, scene.buildIndex, true, true);
 }
 

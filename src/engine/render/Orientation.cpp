@@ -42,11 +42,6 @@ Vec3 Orientation::Euler() const
             WrappedDegrees(std::atan2(sinZ, cosZ))};
 }
 
-Orientation Orientation::Inverse() const
-{
-    return {_w, -_x, -_y, -_z};
-}
-
 Vec3 Orientation::Apply(Vec3 point) const
 {
     const double x = 2 * (_y * point.z - _z * point.y);

@@ -16,7 +16,6 @@ public:
 
     /// Each angle in [0, 360).
     Vec3 Euler() const;
-    Orientation Inverse() const;
     Vec3 Apply(Vec3 point) const;
 
     /// First `earlier`, then this one.

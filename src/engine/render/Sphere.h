@@ -22,18 +22,15 @@ public:
     /// Exactly the angles that were set, until it is turned.
     Vec3 Euler() const { return _euler; }
     void SetEuler(Vec3 degrees);
-    const Orientation& GetOrientation() const { return _orientation; }
-    void SetOrientation(const Orientation& orientation);
 
     /// Turns it by Euler angles about the world's axes.
     void RotateWorld(Vec3 degrees) { SetOrientation(Orientation::FromEuler(degrees) * _orientation); }
-    /// Turns it by Euler angles about its own axes.
-    void RotateLocal(Vec3 degrees) { SetOrientation(_orientation * Orientation::FromEuler(degrees)); }
 
     void Configure(const Attributes& attributes) override;
     void Draw(DrawList& list) override;
 
 private:
+    void SetOrientation(const Orientation& orientation);
     /// Starts a painting of the ball as it is turned now.
     std::shared_future<Bitmap> Paint(int side);
 

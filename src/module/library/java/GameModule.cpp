@@ -4,6 +4,8 @@
 #include "module/library/java/JavaCallbacks.h"
 #include "module/library/java/JavaText.h"
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #define QZ_NATIVE(Result, name) extern "C" JNIEXPORT Result JNICALL Java_qzgames_GameModule_##name
@@ -29,6 +31,15 @@ std::vector<std::string> TextsOf(JNIEnv& java, jobjectArray array)
         java.DeleteLocalRef(text);
     }
     return texts;
+}
+
+/// A Java ordinal as the C enumeration that ends with `last`. Throws outside it, as C++ may not even hold such a value.
+template <class Enumeration>
+Enumeration EnumerationOf(jint ordinal, Enumeration last)
+{
+    if (ordinal < 0 || ordinal > static_cast<jint>(last))
+        throw std::out_of_range("No such value in the enumeration: " + std::to_string(ordinal));
+    return static_cast<Enumeration>(ordinal);
 }
 
 } // namespace
@@ -94,7 +105,7 @@ QZ_NATIVE(void, deliver)(JNIEnv* java, jclass, jlong handle, jstring object, jst
 
 QZ_NATIVE(void, pointer)(JNIEnv*, jclass, jlong handle, jint phase, jfloat x, jfloat y)
 {
-    qz_pointer(ModuleOf(handle), static_cast<QzPointerPhase>(phase), x, y);
+    Guard([&] { qz_pointer(ModuleOf(handle), EnumerationOf(phase, QZ_POINTER_CANCEL), x, y); });
 }
 
 QZ_NATIVE(void, type)(JNIEnv* java, jclass, jlong handle, jstring text)
@@ -104,7 +115,7 @@ QZ_NATIVE(void, type)(JNIEnv* java, jclass, jlong handle, jstring text)
 
 QZ_NATIVE(void, key)(JNIEnv*, jclass, jlong handle, jint key)
 {
-    qz_key(ModuleOf(handle), static_cast<QzKey>(key));
+    Guard([&] { qz_key(ModuleOf(handle), EnumerationOf(key, QZ_KEY_ENTER)); });
 }
 
 QZ_NATIVE(jboolean, wantsKeyboard)(JNIEnv*, jclass, jlong handle)
@@ -129,7 +140,7 @@ QZ_NATIVE(void, setFocused)(JNIEnv*, jclass, jlong handle, jboolean focused)
 
 QZ_NATIVE(void, setReachability)(JNIEnv*, jclass, jlong handle, jint reachability)
 {
-    qz_set_reachability(ModuleOf(handle), static_cast<QzReachability>(reachability));
+    Guard([&] { qz_set_reachability(ModuleOf(handle), EnumerationOf(reachability, QZ_REACH_LOCAL)); });
 }
 
 QZ_NATIVE(void, lowMemory)(JNIEnv*, jclass, jlong handle)

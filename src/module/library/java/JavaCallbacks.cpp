@@ -22,7 +22,8 @@ public:
         if (static_cast<JavaVM*>(machine)->GetEnv(reinterpret_cast<void**>(&_java), JNI_VERSION_1_6) != JNI_OK)
             throw std::runtime_error("The module's thread is not a Java thread");
         constexpr jint localReferences = 16;
-        _java->PushLocalFrame(localReferences);
+        if (_java->PushLocalFrame(localReferences) != JNI_OK)
+            throw std::runtime_error("No room for the call's local references");
     }
     ~PlugInCall() { _java->PopLocalFrame(nullptr); }
     PlugInCall(const PlugInCall&) = delete;
