@@ -3,6 +3,7 @@
 #include "frame/event/EventMgr.h"
 #include "host/FlutterData.h"
 #include "host/FlutterMsgTestController.h"
+#include "host/VexaMessageManager.h"
 #include "host/VexaToFlutterManager.h"
 #include "support/frame/HostedTest.h"
 
@@ -100,6 +101,35 @@ TEST_F(HostBridge, ReadsSeatsLooselyAndEmitsNothingForABadOne)
     EXPECT_THAT(TakeErrors(), SizeIs(1));
     EXPECT_THAT(rooms, SizeIs(1));
     EXPECT_THAT(FlutterData::RoomInfo.userList, IsEmpty());
+}
+
+TEST_F(HostBridge, TextsLoseTheirMarkAndGoToTheFirstHandlerOfTheirName)
+{
+    VexaMessageManager& channel = VexaMessageManager::Instance();
+    std::vector<std::string> heard;
+    const auto listen = [&](const std::string& who) {
+        return [&heard, who](const MessageHandler& message) {
+            heard.push_back(who + ":" + message.name + ":" + message.data.dump());
+        };
+    };
+    channel.OnFlutterMsg("Probe", listen("first"));
+    channel.OnFlutterMsg("Probe", listen("second"));
+    channel.OnFlutterMsg("default", listen("nameless"));
+
+    Say(R"(@VexaMessage@{"name":"Probe","data":{"v":"@VexaMessage@x"}})");
+    Say(R"({"name":"Probe","data":{"v":"@VexaMessage@y"}})");
+    Say(R"({"data":{"v":1}})");
+    channel.OffFlutterMsg("Probe");
+    channel.OnFlutterMsg("Probe", listen("third"));
+    Say(R"({"name":"Probe"})");
+    EXPECT_THAT(heard, ElementsAre(R"(first:Probe:{"v":"x"})", R"(first:Probe:{"v":"@VexaMessage@y"})",
+                                   R"(nameless:default:{"v":1})", "third:Probe:{}"));
+
+    // The speakers change all the time, so their list is not logged.
+    const size_t logged = LogText().size();
+    Push("SyncSpeakerList", {4});
+    EXPECT_THAT(speakers, SizeIs(1));
+    EXPECT_EQ(LogText().size(), logged);
 }
 
 TEST_F(HostBridge, AMalformedTextGivesOneErrorAndTheNextOneWorks)
