@@ -98,7 +98,10 @@ void ReportGame(const std::string& game)
         KeepLeast(match, Run("bench_match", "match " + game));
     const double memory = match["megabytes"];
     const double bareMemory = bare["megabytes"];
-    Report("memory - bare window:", fmt::format("{:.0f} - {:.0f} MB", memory, bareMemory), memory - bareMemory, 64);
+    Report("memory - bare window:",
+           fmt::format("{:.0f} - {:.0f} MB (after 3 minutes {:.1f})", memory, bareMemory,
+                       match["lastMegabytes"].get<double>() - bareMemory),
+           memory - bareMemory, 64);
     ReportFrames(game, match["whole"], match["alone"], match["drawCalls"]);
 }
 

@@ -14,7 +14,9 @@ namespace
 using Testing::QuickPlayer;
 
 constexpr double FrameSeconds = 1.0 / 60;
-constexpr int MatchFrames = 30 * 60;
+/// Three minutes hold a dozen or more shots of Billiards and every kind of banner; memory is read after the first 30 s.
+constexpr int MatchFrames = 180 * 60;
+constexpr int FramesBeforeMemory = 30 * 60;
 
 void Draw(Engine::SdlWindow& window)
 {
@@ -75,8 +77,14 @@ nlohmann::json MeasureMatch(const std::string& game, const std::filesystem::path
                 window.Finish();
             }));
     };
-    player.Play(MatchFrames);
-    return {{"whole", whole}, {"alone", alone}, {"drawCalls", drawCalls}, {"megabytes", ResidentMegabytes()}};
+    player.Play(FramesBeforeMemory);
+    const double megabytes = ResidentMegabytes();
+    player.Play(MatchFrames - FramesBeforeMemory);
+    return {{"whole", whole},
+            {"alone", alone},
+            {"drawCalls", drawCalls},
+            {"megabytes", megabytes},
+            {"lastMegabytes", ResidentMegabytes()}};
 }
 
 nlohmann::json MeasureLives(const std::filesystem::path& data)

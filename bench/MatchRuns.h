@@ -9,8 +9,9 @@ namespace Bench
 /// "milliseconds" and "frames" from the host's first message to the room's first drawn frame.
 nlohmann::json MeasureStartUp(const std::string& game, const std::filesystem::path& data);
 
-/// The opening of a seeded match, in milliseconds: "whole" has every frame, and "alone" every `AloneStride`th one's
-/// batches drawn again. "drawCalls" has each frame's, and "megabytes" is the resident memory at its end.
+/// The first three minutes of a seeded match, in milliseconds: "whole" has every frame, and "alone" every
+/// `AloneStride`th one's batches drawn again. "drawCalls" has each frame's; "megabytes" is the resident memory after
+/// 30 s, and "lastMegabytes" at the end.
 nlohmann::json MeasureMatch(const std::string& game, const std::filesystem::path& data);
 constexpr size_t AloneStride = 4;
 

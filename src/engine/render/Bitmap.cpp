@@ -1,6 +1,8 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace Engine
 {
@@ -72,10 +74,19 @@ private:
     uint64_t _factors[4 * 255 + 1] = {};
 };
 
-/// Each new pixel is the mix of a square of four.
+/// Each new pixel is the mix of a square of four. Most of a picture is wholly opaque, where that is a plain mean of
+/// each channel: it is taken of two channels at a time in the halves of one whole number.
 void HalveEvenly(const Bitmap& whole, Bitmap& half)
 {
+    static_assert(std::endian::native == std::endian::little, "alpha is taken as the top byte of a pixel's word");
     static const Quotients quotients;
+    constexpr uint32_t Lanes = 0x00FF00FF;
+    constexpr uint32_t Rounding = 0x00020002;
+    const auto word = [](const Pixel& pixel) {
+        uint32_t value;
+        std::memcpy(&value, &pixel, sizeof value);
+        return value;
+    };
     for (int y = 0; y < half.Height(); ++y)
     {
         const Pixel* upper = &whole.At(0, 2 * y);
@@ -83,9 +94,22 @@ void HalveEvenly(const Bitmap& whole, Bitmap& half)
         Pixel* out = &half.At(0, y);
         for (int x = 0; x < half.Width(); ++x, upper += 2, lower += 2)
         {
-            const Pixel square[4] = {upper[0], upper[1], lower[0], lower[1]};
+            const uint32_t square[4] = {word(upper[0]), word(upper[1]), word(lower[0]), word(lower[1])};
+            if ((square[0] & square[1] & square[2] & square[3]) >> 24 == 255)
+            {
+                uint32_t even = Rounding;
+                uint32_t odd = Rounding;
+                for (const uint32_t pixel : square)
+                {
+                    even += pixel & Lanes;
+                    odd += (pixel >> 8) & Lanes;
+                }
+                const uint32_t mean = ((even >> 2) & Lanes) | (((odd >> 2) & Lanes) << 8);
+                std::memcpy(&out[x], &mean, sizeof mean);
+                continue;
+            }
             unsigned r = 0, g = 0, b = 0, weight = 0;
-            for (const Pixel& pixel : square)
+            for (const Pixel& pixel : {upper[0], upper[1], lower[0], lower[1]})
             {
                 r += pixel.r * pixel.a;
                 g += pixel.g * pixel.a;
