@@ -6,6 +6,9 @@
 #include "protocol/common/common.pb.h"
 #include "protocol/common/http.pb.h"
 
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/dynamic_message.h>
+#include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 namespace PbBase
@@ -55,6 +58,36 @@ TEST(LogText, NeverShowsASecret)
     expectHidden(RespLogin(), "Token", "NickName");
     expectHidden(ReqAuth(), "Token", "AppVer");
     expectHidden(Pb::Billiards::ReqCreateRoom(), "Password", "Name");
+}
+
+TEST(LogText, NeverShowsASecretNestedInAnotherMessage)
+{
+    // None of our messages nests a secret yet, so the schema is made here: one nested once, in a list and in itself.
+    using google::protobuf::TextFormat;
+    google::protobuf::FileDescriptorProto file;
+    ASSERT_TRUE(TextFormat::ParseFromString(R"(
+        name: "nested.proto" package: "nested" syntax: "proto3"
+        message_type { name: "Inner"
+            field { name: "Token" number: 1 type: TYPE_STRING label: LABEL_OPTIONAL }
+            field { name: "Name" number: 2 type: TYPE_STRING label: LABEL_OPTIONAL } }
+        message_type { name: "Outer"
+            field { name: "One" number: 1 type: TYPE_MESSAGE type_name: ".nested.Inner" label: LABEL_OPTIONAL }
+            field { name: "Many" number: 2 type: TYPE_MESSAGE type_name: ".nested.Inner" label: LABEL_REPEATED }
+            field { name: "Again" number: 3 type: TYPE_MESSAGE type_name: ".nested.Outer" label: LABEL_OPTIONAL } })",
+                                            &file));
+    google::protobuf::DescriptorPool pool;
+    const auto* outer = pool.BuildFile(file)->FindMessageTypeByName("Outer");
+    google::protobuf::DynamicMessageFactory factory(&pool);
+    const std::unique_ptr<google::protobuf::Message> message(factory.GetPrototype(outer)->New());
+    ASSERT_TRUE(TextFormat::ParseFromString(R"(
+        One { Token: "hidden" Name: "a" }
+        Many { Token: "hidden" Name: "b" } Many { Token: "hidden" }
+        Again { Again { One { Token: "hidden" Name: "c" } } })",
+                                            message.get()));
+
+    EXPECT_EQ(LogText(*message),
+              R"({"One":{"Name":"a"},"Many":[{"Name":"b"},{}],"Again":{"Again":{"One":{"Name":"c"}}}})");
+    EXPECT_NE(message->SerializeAsString().find("hidden"), std::string::npos);
 }
 
 TEST(WideValues, AmountsWithoutASignAreNegative)
