@@ -17,16 +17,6 @@ namespace
 
 constexpr size_t SpritesPerFrame = 26;
 
-/// The prefixes in the table's file may end in half a pair, which is no valid JSON string.
-std::string WithoutLoneSurrogates(std::string json)
-{
-    const std::string_view text = json;
-    for (size_t at = text.find('\\'); at < text.size(); at = text.find('\\', at + 2))
-        if (HighSurrogates.Has(ParseEscape(text.substr(at)).value_or(0)) && !ParseEscape(text.substr(at + 6)))
-            std::ranges::copy(std::string_view("FFFD"), &json[at + 2]);
-    return json;
-}
-
 /// Eight digits to a code point; what is no code point counts as units of four digits.
 std::u16string UnitsOf(std::string_view code)
 {
@@ -75,7 +65,8 @@ void EM_EmojiHelper::Init(std::vector<std::string> mobileEmojiList)
     if (!asset)
         return;
 
-    const auto data = nlohmann::json::parse(WithoutLoneSurrogates(asset->Text));
+    // The prefixes in the table's file may end in half a pair, which is no valid JSON string.
+    const auto data = nlohmann::json::parse(Engine::WithLoneSurrogatesReplaced(asset->Text));
     SequenceTable table;
     for (const auto& [sequence, name] : data.at("LookupTable").get_ref<const nlohmann::json::object_t&>())
         table.emplace_hint(table.end(), Engine::ToUtf16(sequence), name.get<std::string>());

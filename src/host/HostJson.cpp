@@ -1,5 +1,7 @@
 #include "host/HostJson.h"
 
+#include "engine/text/Utf.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -112,7 +114,8 @@ Json ParseJson(std::string_view text)
             throw std::invalid_argument("The JSON text is nested too deeply");
         return true;
     };
-    Json value = Json::parse(text, checkDepth, false);
+    // A host that cuts a name by UTF-16 units may send half a pair; that half reads as U+FFFD.
+    Json value = Json::parse(Engine::WithLoneSurrogatesReplaced(text), checkDepth, false);
     if (value.is_discarded())
         throw std::invalid_argument("The text is not well-formed JSON");
     return value;

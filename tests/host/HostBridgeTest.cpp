@@ -103,6 +103,18 @@ TEST_F(HostBridge, ReadsSeatsLooselyAndEmitsNothingForABadOne)
     EXPECT_THAT(FlutterData::RoomInfo.userList, IsEmpty());
 }
 
+TEST_F(HostBridge, ANameCutInsideASurrogatePairKeepsItsSeat)
+{
+    // A text by hand, as printing a JSON value would write the half as it should be.
+    Say(R"({"name":"SyncRoomInfo","data":{"roomId":1,"roomName":"Room","hotNum":2,"displayMessage":true,"userList":[)"
+        R"({"userId":3,"seatPos":0,"nickName":"abc\ud83d"},{"userId":4,"seatPos":1,"nickName":"\ud83d\ude00\\ud83d"}]}})");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    ASSERT_THAT(rooms, SizeIs(1));
+    ASSERT_THAT(rooms[0].userList, SizeIs(2));
+    EXPECT_EQ(rooms[0].userList[0].nickName, "abc\uFFFD");
+    EXPECT_EQ(rooms[0].userList[1].nickName, "😀\\ud83d");
+}
+
 TEST_F(HostBridge, TextsLoseTheirMarkAndGoToTheFirstHandlerOfTheirName)
 {
     VexaMessageManager& channel = VexaMessageManager::Instance();

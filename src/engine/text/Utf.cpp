@@ -2,6 +2,10 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
 namespace Engine
 {
 namespace
@@ -32,6 +36,16 @@ std::string Repaired(std::string_view text)
         while (next != text.end() && (*next & 0xC0) == 0x80)
             ++next;
     }
+}
+
+/// The unit of the escape (backslash, "u", four hexadecimal digits) at `at`, or none.
+std::optional<uint32_t> EscapedUnit(std::string_view json, size_t at)
+{
+    if (at + 6 > json.size() || json[at] != '\\' || json[at + 1] != 'u')
+        return std::nullopt;
+    uint32_t unit = 0;
+    const auto [end, error] = std::from_chars(json.data() + at + 2, json.data() + at + 6, unit, 16);
+    return error == std::errc() && end == json.data() + at + 6 ? std::optional(unit) : std::nullopt;
 }
 
 } // namespace
@@ -72,6 +86,32 @@ std::string ToUtf8(std::u32string_view utf32)
     {
         const bool valid = character <= 0x10FFFF && !IsHighSurrogate(character) && !IsLowSurrogate(character);
         utf8::unchecked::append(valid ? character : ReplacementCharacter, std::back_inserter(result));
+    }
+    return result;
+}
+
+std::string WithLoneSurrogatesReplaced(std::string_view json)
+{
+    std::string result(json);
+    bool inString = false;
+    for (size_t at = 0; at < json.size(); ++at)
+    {
+        if (json[at] == '"')
+            inString = !inString;
+        if (!inString || json[at] != '\\')
+            continue;
+
+        const auto unit = EscapedUnit(json, at);
+        if (!unit)
+        {
+            ++at; // another escape, such as \\ or \", is passed over whole
+            continue;
+        }
+        if (IsHighSurrogate(*unit) && IsLowSurrogate(EscapedUnit(json, at + 6).value_or(0)))
+            at += 6;
+        else if (IsHighSurrogate(*unit) || IsLowSurrogate(*unit))
+            result.replace(at + 2, 4, "FFFD");
+        at += 5;
     }
     return result;
 }

@@ -67,6 +67,18 @@ TEST(Utf, KeepsEmojiAndReplacesWhatIsMalformed)
     EXPECT_EQ(ToUtf8(std::u16string{0xDE00, u'a', 0xD83D}), "\uFFFDa\uFFFD");
 }
 
+TEST(Utf, ReadsHalfASurrogatePairInJsonAsAReplacementCharacter)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"(["abc\ud83d"])", R"(["abc\uFFFD"])"},
+        {R"(["\ude00x", "\uD83D\uD83D\uDE00"])", R"(["\uFFFDx", "\uFFFD\uD83D\uDE00"])"},
+        {R"(["\ud83d\ude00", "\\ud83d", "\"\ud83d\u0041"])", R"(["\ud83d\ude00", "\\ud83d", "\"\uFFFD\u0041"])"},
+        {R"({"\ud83d": 1, "a": "\ud83d)", R"({"\uFFFD": 1, "a": "\uFFFD)"},
+        {R"([\ud83d, "\ud8"])", R"([\ud83d, "\ud8"])"}};
+    for (const auto& [json, read] : cases)
+        EXPECT_EQ(WithLoneSurrogatesReplaced(json), read) << json;
+}
+
 TEST(Arabic, IsJoinedAndTurnedOnceLineByLine)
 {
     const std::string shaped = ShapeArabic("سَلام {0} 12\nOK (1)\nبا");
