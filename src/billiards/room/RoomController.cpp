@@ -15,11 +15,16 @@
 #include "frame/entry/EntryBase.h"
 #include "frame/event/EventMgr.h"
 #include "frame/lang/LanguageMgr.h"
+#include "frame/log/QZLog.h"
 #include "frame/ui/UIMgr.h"
+#include "host/FlutterRecords.h"
 #include "host/VexaToFlutterManager.h"
 #include "net/tcp/NanoTcp.h"
 #include "protocol/billiards/billiardsMessage.pb.h"
 #include "room/RoomNotices.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Billiards
 {
@@ -37,6 +42,30 @@ void CloseEverything()
     QZEntry::UI->CloseAll();
     GameController::Instance().CloseUI();
     QZEntry::Audio->StopAllSound();
+}
+
+/// The host's list with one user for each seat, so that a seat listed twice spoils nothing else. Of two users on a
+/// seat the local user stays, and otherwise the later one. Any number of users can be without a seat.
+std::vector<Flutter::FlutterRoomUserInfo> OneUserEachSeat(const std::vector<Flutter::FlutterRoomUserInfo>& list)
+{
+    std::vector<Flutter::FlutterRoomUserInfo> kept;
+    for (const Flutter::FlutterRoomUserInfo& entry : list)
+    {
+        const auto held = entry.seatPos < 0
+                              ? kept.end()
+                              : std::ranges::find(kept, entry.seatPos, &Flutter::FlutterRoomUserInfo::seatPos);
+        if (held == kept.end())
+        {
+            kept.push_back(entry);
+            continue;
+        }
+        const bool keepHeld = Session::IsLocalUser(held->userId);
+        QZLog::Warn("Skipped user {} on seat {}, which the host also gives to user {}",
+                    keepHeld ? entry.userId : held->userId, entry.seatPos, keepHeld ? held->userId : entry.userId);
+        if (!keepHeld)
+            *held = entry;
+    }
+    return kept;
 }
 
 } // namespace
@@ -161,6 +190,7 @@ void RoomController::OnFlutterCloseRoom()
 
 void RoomController::OnFlutterSyncRoomInfo(const Flutter::FlutterRoomInfo& info)
 {
+    const auto seats = OneUserEachSeat(info.userList);
     RoomData.RoomId = info.roomId;
     RoomData.RoomName = info.roomName;
     RoomData.HotNum = info.hotNum;
@@ -169,7 +199,7 @@ void RoomController::OnFlutterSyncRoomInfo(const Flutter::FlutterRoomInfo& info)
 
     Pb::Billiards::InputRoomInfo relay;
     relay.set_roomid(info.roomId);
-    for (const Flutter::FlutterRoomUserInfo& seat : info.userList)
+    for (const Flutter::FlutterRoomUserInfo& seat : seats)
     {
         RoomUserData user;
         user.ResolveMsgFromFlutter(seat);
