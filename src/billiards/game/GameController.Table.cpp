@@ -71,7 +71,7 @@ void GameController::OnRefreshGameInfo(const std::vector<MBall>& balls, const st
         GameData.SetIsGameStart(true);
     }
     const MCue aim = cue.value_or(MCue{});
-    _cueComponent->SetPowerAndAngle(aim.Power, aim.Angle);
+    _cueComponent->RestoreAim(aim.Power, aim.Angle);
 }
 
 void GameController::ShowTable(const std::optional<MBall>& whiteBall, const std::vector<MBall>& balls,

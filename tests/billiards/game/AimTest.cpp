@@ -4,6 +4,9 @@
 #include "billiards/room/RoomController.h"
 #include "engine/scene/Object.h"
 
+#include <array>
+#include <functional>
+
 namespace Billiards
 {
 namespace
@@ -50,6 +53,51 @@ TEST_F(AimTest, ADragSendsTheBallAwayFromTheFinger)
     RoomController::Instance().CurChatType = EnumChatType::Multiple;
     Press({0, 1});
     EXPECT_NEAR(CueAngle(), 135, 0.01);
+}
+
+TEST_F(AimTest, AFingerOnTheTableSendsOnlyInFramesInWhichItMoved)
+{
+    const auto takeAimsAndPlacings = [this] {
+        return std::array{TakeSent<Wire::InputSelect>(Command::Billiard_Input_Select).size(),
+                          TakeSent<Wire::InputCueBallMove>(Command::Billiard_Input_CueBall_Move).size()};
+    };
+    const std::array<size_t, 2> nothing{0, 0};
+    // Six aim changes in a row hold two thirds, wherever the count stood; every place of the cue ball goes out.
+    const struct
+    {
+        const char* surface;
+        std::function<void()> setUp;
+        Vec2 from, to;
+        std::array<size_t, 2> sentForSixMoves;
+        std::function<void(Vec2 to)> followsTheFinger;
+    } cases[] = {
+        {"the cloth", [] {}, {0, 1}, {1, -1}, {2, 0}, [](Vec2) { EXPECT_NEAR(CueAngle(), 225, 0.01); }},
+        {"the cue ball in hand",
+         [this] { GiveBallInHand(Me); },
+         {0, 0},
+         {-1, -1},
+         {0, 6},
+         [](Vec2 to) {
+             EXPECT_LT(Engine::Distance(Table().ToLocal(FindActive("FreeBall")->WorldPosition()), to), 1e-4);
+         }},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.surface);
+        each.setUp();
+        Press(each.from);
+        takeAimsAndPlacings();
+
+        Step(60);
+        EXPECT_EQ(takeAimsAndPlacings(), nothing) << "a finger held still";
+        for (int move = 1; move <= 6; ++move)
+            MoveTo(each.from + (each.to - each.from) * (static_cast<float>(move) / 6));
+        EXPECT_EQ(takeAimsAndPlacings(), each.sentForSixMoves);
+        each.followsTheFinger(each.to);
+        Step(60);
+        EXPECT_EQ(takeAimsAndPlacings(), nothing) << "a finger that stopped";
+        Release(each.to);
+    }
 }
 
 TEST_F(AimTest, ATapOnABallAimsAtItAndWarnsOfAWrongOne)

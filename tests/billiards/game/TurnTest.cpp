@@ -1,6 +1,7 @@
 #include "billiards/game/MatchTest.h"
 
 #include "billiards/game/table/Ball.h"
+#include "billiards/game/table/CueComponent.h"
 #include "billiards/room/RoomController.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Object.h"
@@ -204,6 +205,58 @@ TEST_F(TurnTest, TheFourthKeptTurnInARowShowsTheCombo)
         GiveTurn(Me);
     }
     EXPECT_EQ(TextAt("Container/Link/LabNum"), "4");
+}
+
+/// A client that comes into a running match on its own turn: the snapshot opens its screen.
+class RejoinTest : public MatchTest
+{
+protected:
+    /// Places in world units, since the table is not there to convert them yet.
+    static Wire::SyncGameInfo Snapshot(const std::optional<MCue>& cue)
+    {
+        Wire::SyncGameInfo info;
+        for (const int id : {Me, Rival})
+        {
+            Wire::PlayerInfo& player = *info.add_infos();
+            player.set_id(id);
+            player.set_pos(id - Me);
+        }
+        info.set_masterid(Me);
+        info.set_gamestep(Wire::GameStepReadyToHit);
+        info.set_remainingtime(20000);
+        *info.mutable_cueball() = MBall::ConvertToPB({.Id = 0, .Pos = {0, -1}});
+        *info.add_balls() = MBall::ConvertToPB({.Id = 8, .Pos = {0, 1}});
+        if (cue)
+            *info.mutable_cueinfo() = MCue::ConvertToPB(*cue);
+        return info;
+    }
+
+    static float CuePower() { return Table().At<CueComponent>("Cue").GetPower(); }
+};
+
+TEST_F(RejoinTest, TheSnapshotSetsTheShootersCueAndNothingTurnsItAfterwards)
+{
+    const struct
+    {
+        const char* cue;
+        std::optional<MCue> sent;
+        MCue shown;
+    } cases[] = {
+        {"the server's cue", MCue{.Angle = 30, .Power = 0.2f}, {.Angle = 30, .Power = 0.2f}},
+        {"no cue", std::nullopt, {}},
+    };
+    // The first snapshot opens the screen; the second finds it open.
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.cue);
+        Push(Command::Billiard_Sync_Game_Info, Snapshot(each.sent));
+        EXPECT_NEAR(CueAngle(), each.shown.Angle, 1e-3);
+        EXPECT_NEAR(CuePower(), each.shown.Power, 1e-5);
+
+        Step(30);
+        EXPECT_NEAR(CueAngle(), each.shown.Angle, 1e-3) << "a layout pass of the wheel is no step";
+        EXPECT_TRUE(TakeSent<Wire::InputSelect>(Command::Billiard_Input_Select).empty());
+    }
 }
 } // namespace
 } // namespace Billiards

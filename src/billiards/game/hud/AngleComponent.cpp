@@ -25,6 +25,9 @@ void AngleComponent::OnDisable()
 
 void AngleComponent::OnScrolled(float firstIndex)
 {
+    // A forced layout pass reports the line that is already shown.
+    if (firstIndex == _lastIndex)
+        return;
     const float step = firstIndex < std::exchange(_lastIndex, firstIndex) ? 1 : -1;
     if (GameController::Instance().CanAim())
         QZFrame::EventMgr::Emit(EnumEventUI::AngleChange, step);

@@ -79,8 +79,12 @@ void CueComponent::SetPower(float power)
 
 void CueComponent::SetPowerAndAngle(float power, float angle)
 {
-    if (GameController::Instance().IsMyRound())
-        return;
+    if (!GameController::Instance().IsMyRound())
+        RestoreAim(power, angle);
+}
+
+void CueComponent::RestoreAim(float power, float angle)
+{
     SetAngle(angle);
     PullBack(power);
 }

@@ -26,6 +26,8 @@ public:
     void SetPower(float power);
     /// Mirrors another player's cue; does nothing on the local player's turn.
     void SetPowerAndAngle(float power, float angle);
+    /// The server's aim after a rejoin, on every client, the shooter's too. Sends nothing.
+    void RestoreAim(float power, float angle);
 
     /// Asks the server for the shot. It is played when the server sends it back.
     void SendHit();

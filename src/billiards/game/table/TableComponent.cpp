@@ -6,8 +6,22 @@
 #include "frame/QZEntry.h"
 #include "frame/event/EventMgr.h"
 
+#include <utility>
+
 namespace Billiards
 {
+void TableComponent::OnPointerDown(const Engine::PointerEvent& event)
+{
+    _lastPosition = event.position;
+    Raise(EnumEventUI::TableTouchStart, event);
+}
+
+void TableComponent::OnPointerHeld(const Engine::PointerEvent& event)
+{
+    if (std::exchange(_lastPosition, event.position) != event.position)
+        Raise(EnumEventUI::TableTouchMove, event);
+}
+
 void TableComponent::Raise(EnumEventUI key, const Engine::PointerEvent& event)
 {
     // The host's large chat list then lies over the table.

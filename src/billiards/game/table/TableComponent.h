@@ -9,10 +9,14 @@ namespace Billiards
 /// Turns touches on the cloth into events with a world point.
 class TableComponent : public BaseGameComponent, public Engine::PointerHandler
 {
-    void OnPointerDown(const Engine::PointerEvent& event) override { Raise(EnumEventUI::TableTouchStart, event); }
-    void OnPointerHeld(const Engine::PointerEvent& event) override { Raise(EnumEventUI::TableTouchMove, event); }
+    void OnPointerDown(const Engine::PointerEvent& event) override;
+    /// Comes in every frame of a press; a finger held still is no move.
+    void OnPointerHeld(const Engine::PointerEvent& event) override;
     void OnPointerUp(const Engine::PointerEvent& event) override { Raise(EnumEventUI::TableTouchEnd, event); }
 
     static void Raise(EnumEventUI key, const Engine::PointerEvent& event);
+
+    /// Screen pixels of the press or of the last move.
+    Engine::Vec2 _lastPosition{0};
 };
 } // namespace Billiards
