@@ -128,7 +128,18 @@ TEST(BilliardsBot, PlacesTheBallForAPotAndBehindTheLineForABreak)
 
     Match broken = OnLastSolid;
     broken.isRacked = true;
-    EXPECT_LE(ChooseSpot(broken, balls).y, BreakLine);
+    // A row across the foot of the table leaves free only the room between it and the line.
+    Layout row;
+    for (int number = 1; number <= 7; ++number)
+        row[number] = {(number - 4) * 0.5, ClothMin.y + 0.65};
+    for (const Layout& layout : {balls, row})
+    {
+        const Point breakSpot = ChooseSpot(broken, layout);
+        EXPECT_LE(breakSpot.y, BreakLine);
+        for (const auto& [number, place] : layout)
+            EXPECT_GT(std::max(std::abs(breakSpot.x - place.x), std::abs(breakSpot.y - place.y)), 2 * BallRadius)
+                << number;
+    }
 }
 
 } // namespace

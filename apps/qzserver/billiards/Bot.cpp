@@ -142,7 +142,7 @@ Point ChooseSpot(const Match& match, const Layout& balls)
     constexpr Point Corner{-1.5, ClothMin.y + 0.4};
     const std::vector<int> targets = Targets(match);
 
-    Point best{0, BreakLine};
+    Point best = BreakSpot;
     double bestCost = 3 * BlockedCost;
     for (Point row = Corner; IsOnCloth(row, 0.3) && !(match.isRacked && row.y > BreakLine); row.y += Grid)
         for (Point spot = row; IsOnCloth(spot, 0.3); spot.x += Grid)

@@ -15,8 +15,10 @@ inline constexpr double BallRadius = 0.175;
 inline constexpr Point ClothMin{-1.9, -3.72};
 inline constexpr Point ClothMax{1.9, 3.08};
 inline constexpr double ClothMiddle = (ClothMin.y + ClothMax.y) / 2;
-/// Before the break the cue ball is put down no further up than this.
-inline constexpr double BreakLine = ClothMiddle - 2.425;
+/// Where the clients rack the cue ball (billiards/game/rules/Rack.cpp), a quarter of the cloth below its middle.
+inline constexpr Point BreakSpot{0, ClothMiddle - (ClothMax.y - ClothMin.y) / 4};
+/// Before the break the cue ball is put down no further up than its spot, where the cloth's line is drawn.
+inline constexpr double BreakLine = BreakSpot.y;
 
 struct Pocket
 {
@@ -37,6 +39,14 @@ constexpr bool IsOnCloth(Point point, double margin)
 {
     return point.x >= ClothMin.x + margin && point.x <= ClothMax.x - margin && point.y >= ClothMin.y + margin &&
            point.y <= ClothMax.y - margin;
+}
+
+/// Whether the ball in hand may be put down here. A client that puts it on the break line sends it a little past: its
+/// positions are floats, and the wire cuts them towards zero.
+constexpr bool MayPutCueBall(Point point, bool isBreak)
+{
+    constexpr double slack = 1e-4;
+    return IsOnCloth(point, BallRadius) && !(isBreak && point.y > BreakLine + slack);
 }
 
 } // namespace QZServer::Billiards

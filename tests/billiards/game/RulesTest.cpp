@@ -37,9 +37,17 @@ TEST(Rack, HoldsEveryBallOnceWithTheEightInTheMiddle)
 TEST(CueBallPlacing, StaysOffTheCushionsAndBehindTheLineForTheBreak)
 {
     const Engine::Rect cushions{{-2.5f, -4}, {2.5f, 4}};
-    EXPECT_LT(Engine::Distance(CueBallPlacing::Clamp({-3, 9}, cushions, false), {-2.225f, 3.725f}), 1e-5);
-    EXPECT_LT(Engine::Distance(CueBallPlacing::Clamp({3, -9}, cushions, true), {2.225f, -3.725f}), 1e-5);
-    EXPECT_EQ(CueBallPlacing::Clamp({1, 0}, cushions, true), Vec2(1, -2.425f));
+    EXPECT_LT(Engine::Distance(CueBallPlacing::Clamp({-3, 9}, cushions, false, 8), {-2.225f, 3.725f}), 1e-5);
+    EXPECT_LT(Engine::Distance(CueBallPlacing::Clamp({3, -9}, cushions, true, 8), {2.225f, -3.725f}), 1e-5);
+
+    // The line runs through the cue ball's spot in the rack, whatever the table's height.
+    const std::pair<float, float> lines[] = {{6.8f, -1.7f}, {8, -2}, {9.7f, -2.425f}};
+    for (const auto& [tableHeight, line] : lines)
+    {
+        EXPECT_EQ(CueBallPlacing::Clamp({1, 0}, cushions, true, tableHeight), Vec2(1, line)) << tableHeight;
+        EXPECT_EQ(CueBallPlacing::Clamp({1, line - 0.1f}, cushions, true, tableHeight), Vec2(1, line - 0.1f))
+            << tableHeight;
+    }
 }
 
 TEST(CueBallPlacing, RefusesASquareAroundEachBall)

@@ -111,6 +111,28 @@ TEST_F(TableTest, ABallAlongTheCushionPassesTheMiddlePocketAndDropsInTheCorner)
     EXPECT_EQ(TakeReports().at(0).result(), Pb::Billiards::NoShotCueBalHoled);
 }
 
+TEST_F(TableTest, BallInHandBeforeTheBreakStartsOnTheCueBallsSpotAndGoesUpToItsLine)
+{
+    const Vec2 spot = PlaceOf(0);
+    // The development server keeps the cue ball behind this line too.
+    EXPECT_LT(Engine::Distance(Table().ToWorld(spot), {0, -2.02f}), 1e-4);
+    const auto marker = [] { return Table().At("FreeBall").LocalPosition(); };
+
+    GiveBallInHand(Me);
+    EXPECT_LT(Engine::Distance(marker(), spot), 1e-5) << "the marker appears where the cue ball lies";
+    Press({1, -3});
+    MoveTo({1, spot.y - 0.1f});
+    EXPECT_LT(Engine::Distance(marker(), {1, spot.y - 0.1f}), 1e-5);
+    MoveTo({1, 0});
+    EXPECT_LT(Engine::Distance(marker(), {1, spot.y}), 1e-5);
+    Release({1, 0});
+
+    const auto placings = TakeSent<Pb::Billiards::InputCueBallOver>(Command::Billiard_Input_CueBall_Over);
+    ASSERT_EQ(placings.size(), 1u);
+    EXPECT_NEAR(placings[0].pos().y(), -202'000, 2);
+    EXPECT_LT(Engine::Distance(PlaceOf(0), {1, spot.y}), 1e-3);
+}
+
 TEST_F(TableTest, TheCameraKeepsItsWidthOnPhonesAndTheWholeTableOnTablets)
 {
     const std::pair<Vec2, float> halfHeights[] = {

@@ -1,6 +1,7 @@
 #include "billiards/game/rules/CueBallPlacing.h"
 
 #include "billiards/game/model/CGameData.h"
+#include "billiards/game/rules/Rack.h"
 
 #include <algorithm>
 
@@ -8,11 +9,10 @@ namespace Billiards::CueBallPlacing
 {
 using Engine::Vec2;
 
-Vec2 Clamp(Vec2 spot, const Engine::Rect& cushions, bool isBreak)
+Vec2 Clamp(Vec2 spot, const Engine::Rect& cushions, bool isBreak, float tableHeight)
 {
     constexpr float margin = CGameData::BallRadius + 0.1f;
-    constexpr float breakLine = -2.425f;
-    const float top = isBreak ? breakLine : cushions.max.y - margin;
+    const float top = isBreak ? BreakSpot(tableHeight).y : cushions.max.y - margin;
     return {std::min(std::max(spot.x, cushions.min.x + margin), cushions.max.x - margin),
             std::min(std::max(spot.y, cushions.min.y + margin), top)};
 }

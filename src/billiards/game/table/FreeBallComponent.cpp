@@ -78,7 +78,7 @@ bool FreeBallComponent::CanPut()
     const GameData& match = Match();
     const Engine::Rect cushions{{match.TableLeftBorder.x, match.TableBottomBorder.y},
                                 {match.TableRightBorder.x, match.TableTopBorder.y}};
-    const Vec2 spot = CueBallPlacing::Clamp(GetObject().LocalPosition(), cushions, match.IsFirstHit);
+    const Vec2 spot = CueBallPlacing::Clamp(GetObject().LocalPosition(), cushions, match.IsFirstHit, match.TableSize.y);
     GetObject().SetLocalPosition(spot);
     return CueBallPlacing::IsFree(spot, _listAllBallPos);
 }
