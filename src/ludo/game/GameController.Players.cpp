@@ -13,6 +13,8 @@
 #include "ludo/room/Session.h"
 #include "protocol/ludo/ludoMessage.pb.h"
 
+#include <algorithm>
+
 namespace Ludo
 {
 
@@ -101,6 +103,8 @@ void GameController::OnSyncGameEnd(const Pb::Ludo::LudoSyncGameEnd& msg)
         if (playerMsg.userid() != Session::User.userId)
             others.push_back(playerMsg.userid());
     }
+    // The match is forgotten when it ends, which may be before the result list shows a row.
+    gameInfo.rankPlayerCount = std::max(gameInfo.gamePlayerCount, static_cast<int>(gameInfo.rankList.size()));
 
     if (game.state() == Pb::Ludo::GsSettle)
     {

@@ -7,6 +7,7 @@
 #include "host/FlutterEvent.h"
 #include "host/FlutterRecords.h"
 #include "ludo/game/pieces/ChessItem.h"
+#include "ludo/game/screens/UIGameRank.h"
 #include "ludo/game/screens/UIGameSelectPoint.h"
 #include "ludo/game/screens/UILoading.h"
 #include "ludo/game/screens/UIRerollTip.h"
@@ -213,6 +214,51 @@ TEST_F(LudoScreens, TheResultListUsesAnEarlyRelationReplyAndOutlivesTheMatch)
                        (row.At("Widget/HasFollow").IsActive() ? " followed" : "") +
                        (row.At("Widget/FollowBtn").IsActive() ? " follow" : ""));
     EXPECT_EQ(rows, (std::vector<std::string>{"+70 followed", "+0", "+0 follow"}));
+}
+
+TEST_F(LudoScreens, TheResultListHasARowForEveryPlayerOfTheMatch)
+{
+    const auto ranked = [](uint32_t playerId, uint32_t rank, const char* name) {
+        return Player(playerId, fmt::format("UserRank {{ value: {} }} Score {{ value: {} }} NickName {{ value: '{}' }}",
+                                            rank, 50 - 10 * rank, name));
+    };
+    const struct
+    {
+        const char* name;
+        std::string players;
+        std::string ranking;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"four, one of whom has no rank",
+         Player(1) + Player(2) + Player(3) + Player(4),
+         ranked(1, 2, "Red") + ranked(2, 1, "Green") + ranked(4, 4, "Blue"),
+         {"Green +40", "Red +30", "", "4 Blue +10"}},
+        {"two", Player(1) + Player(3), ranked(1, 2, "Red") + ranked(3, 1, "Yellow"), {"Yellow +40", "Red +30"}},
+    };
+
+    for (const auto& each : cases)
+    {
+        Snapshot(each.players);
+        Step();
+        // The server follows the result with the end of the match, before the list has shown a row.
+        Push(&GameController::OnSyncGameEnd, "GameInfo { State: GsSettle " + each.ranking + "}");
+        Push(&GameController::OnSyncGameInfo, "GameInfo { State: GsReady }");
+        Step(2);
+        ASSERT_EQ(game.gamePlayerCount, 0) << each.name; // the list has only what outlived the match
+
+        std::vector<std::string> rows;
+        for (const Engine::Object& row : FindActive("RankLayout")->Children())
+        {
+            std::string shown;
+            for (const char* part : {"RankText", "Name", "RewardText"})
+                if (const std::string text = row.At("Widget").At<Engine::Text>(part).GetText(); !text.empty())
+                    shown += (shown.empty() ? "" : " ") + text;
+            rows.push_back(shown);
+        }
+        EXPECT_EQ(rows, each.rows) << each.name;
+        QZEntry::UI->CloseUI<UIGameRank>();
+        Step();
+    }
 }
 
 TEST_F(LudoScreens, TheRerollPopupDoesNothingForAWatcher)

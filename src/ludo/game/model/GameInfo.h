@@ -20,6 +20,8 @@ public:
     std::vector<uint32_t> pointList; ///< the points that the master still holds
     std::vector<PlayerPtr> playerList;
     std::vector<PlayerPtr> rankList;
+    /// The players of the match that `rankList` ranks, which may lack some of them.
+    int rankPlayerCount = 0;
     uint32_t tickRecordPlayerId = 0; ///< who moved last
     int tickCountInTurn = 0;         ///< captures in that player's run of moves
     bool needCheckTick = false;      ///< the last move captured
@@ -30,7 +32,7 @@ public:
     bool IsGamePlaying() const { return _gameState > Pb::Ludo::GsReady; }
     /// Grows whenever a match starts, so that a view can tell its own match from the next one.
     uint32_t MatchSerial() const { return _matchSerial; }
-    /// Forgets the match, but not its ranking, which may still be on screen.
+    /// Forgets the match, but not its ranking or its player count, which may still be on screen.
     void Clean();
 
     // Each is null when there is no such player.

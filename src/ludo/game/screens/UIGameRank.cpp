@@ -38,10 +38,11 @@ void UIGameRank::RefreshView()
     for (const auto& row : std::exchange(_rows, {}))
         row->GetObject().Destroy();
 
-    for (uint32_t rank = 1; rank <= GameController::gameInfo.rankList.size(); ++rank)
+    // A rank that nobody has keeps an empty row.
+    for (int rank = 1; rank <= GameController::gameInfo.rankPlayerCount; ++rank)
     {
         auto& row = Spawn(CPrefab::RankItem, *_rankLayout).Add<GameRankItem>();
-        row.Rank = rank;
+        row.Rank = static_cast<uint32_t>(rank);
         row.RefreshRelation(_relations);
         _rows.emplace_back(row);
     }
@@ -57,6 +58,7 @@ void UIGameRank::OnRespUserRelationHandler(const std::vector<Flutter::FlutterUse
 void UIGameRank::OnDestroy()
 {
     GameController::gameInfo.rankList.clear();
+    GameController::gameInfo.rankPlayerCount = 0;
     Flutter::VexaToFlutterManager::SwitchFlutterLayer(true);
 }
 
