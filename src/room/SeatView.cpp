@@ -19,7 +19,7 @@ constexpr int NameWidth = 12;
 void SeatView::OnCreate()
 {
     _head.emplace(At<Engine::Image>("Icon"), At<Engine::Image>("HeadFrame"));
-    _speakAnim = At("SpeakAnim").Add<SpeakingRing>();
+    _speakAnim = At("SpeakAnim").Add<SpeakingRing>(_ringGrowth);
     SetActive("micForbidden", false);
     SetSprite("Lock", GlobalData::RunType == RunModeType::Qazzo ? "T_QZCommon_Seat_Lock" : "T_JVCommon_Seat_Lock",
               true);

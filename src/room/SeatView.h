@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Ease.h"
 #include "frame/ui/UIView.h"
 #include "room/HostReport.h"
 #include "room/RemoteHead.h"
@@ -28,6 +29,9 @@ struct SeatOccupant
 class SeatView : public UIView
 {
 public:
+    /// `ringGrowth` eases the speaking ring's growth; see `SpeakingRing`.
+    explicit SeatView(std::optional<Engine::Ease> ringGrowth = std::nullopt) : _ringGrowth(ringGrowth) {}
+
     void RefreshView();
     /// Takes the users who are speaking now.
     void RefreshSpeak(const std::vector<int32_t>& speakerList);
@@ -44,6 +48,7 @@ protected:
 
 private:
     std::optional<RemoteHead> _head;
+    std::optional<Engine::Ease> _ringGrowth;
     Engine::Ref<SpeakingRing> _speakAnim;
     int64_t _shownUserId = 0;
     std::string preName;

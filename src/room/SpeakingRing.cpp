@@ -28,9 +28,12 @@ void SpeakingRing::Play()
 
     Engine::Group& group = ring.Require<Engine::Group>();
     const auto fade = Tween::Number(group, 1, 0.2f, 1, [&group](float alpha) { group.SetAlpha(alpha); });
+    const auto grow = Tween::Scale(ring, Engine::Vec2(1.3f), 1);
+    if (_growth)
+        grow.Eased(*_growth);
     _animQuence = Engine::Sequence(*this);
     _animQuence.Append(Tween::Scale(ring, Engine::Vec2(1), 0))
-        .Append(Tween::Scale(ring, Engine::Vec2(1.3f), 1))
+        .Append(grow)
         .Join(fade.Eased(Engine::Ease::Linear))
         .Loop();
 }

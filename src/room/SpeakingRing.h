@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
+#include <optional>
+
 namespace QZFrame
 {
 
@@ -11,6 +13,9 @@ namespace QZFrame
 class SpeakingRing : public Engine::Component
 {
 public:
+    /// `growth` eases the ring's growth, which otherwise takes the tweens' default easing. Its fade is linear.
+    explicit SpeakingRing(std::optional<Engine::Ease> growth = std::nullopt) : _growth(growth) {}
+
     /// Shows it, from where it was paused.
     void Play();
     /// Both hide it; after `Stop` it starts afresh.
@@ -21,6 +26,7 @@ protected:
     void OnCreate() override;
 
 private:
+    std::optional<Engine::Ease> _growth;
     Engine::Sequence _animQuence;
 };
 

@@ -50,7 +50,7 @@ void GamePlayerItemAnimationComponent::OnCreate()
     _arrow = widget.At("Arrow");
     _rerollTimeBar = widget.At<Engine::Image>("Reroll/RerollTimeBar");
     _timeBar = widget.At<Engine::Image>("Head/TimeBar");
-    _speakAnim = widget.At("Head/SpeakAnim").Add<QZFrame::SpeakingRing>();
+    _speakAnim = widget.At("Head/SpeakAnim").Add<QZFrame::SpeakingRing>(Engine::Ease::Linear);
 
     _arrow->SetActive(false);
     EmptyRing(*_rerollTimeBar);

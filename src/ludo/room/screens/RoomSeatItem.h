@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Ease.h"
 #include "room/SeatView.h"
 
 namespace Ludo
@@ -11,6 +12,9 @@ struct RoomUserInfo;
 class RoomSeatItem : public QZFrame::SeatView
 {
 public:
+    /// Ludo's speaking rings grow linearly, as they fade.
+    RoomSeatItem() : SeatView(Engine::Ease::Linear) {}
+
     int32_t SeatPos = 0;
 
 protected:
