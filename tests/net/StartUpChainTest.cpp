@@ -1,5 +1,8 @@
+#include "engine/content/ComponentRegistry.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/web/WebClient.h"
 #include "frame/FrameMsg.h"
 #include "frame/entry/EntryBase.h"
@@ -244,6 +247,97 @@ TEST_F(StartUpChain, DisposingStopsTheRelink)
     Run(5 * 60);
     EXPECT_THAT(quitReasons, ElementsAre("RemoteLogin"));
     EXPECT_EQ(server->GetTraffic().openConnections, 0u);
+}
+
+/// The ways in which a started run comes to an end.
+enum class Ending
+{
+    /// Once the server has let the user go, either game ends the run without a word back.
+    HostQuitsRoom,
+    /// What the kick's box does when the same user logs in elsewhere.
+    LoggedInElsewhere,
+    RefusedAuth,
+    RelinkGivenUp,
+};
+
+std::string NameOf(const testing::TestParamInfo<Ending>& ending)
+{
+    constexpr const char* names[] = {"HostQuitsRoom", "LoggedInElsewhere", "RefusedAuth", "RelinkGivenUp"};
+    return names[static_cast<int>(ending.param)];
+}
+
+class Ended : public StartUpChain, public testing::WithParamInterface<Ending>
+{
+protected:
+    void End()
+    {
+        switch (GetParam())
+        {
+        case Ending::HostQuitsRoom: EventMgr::Emit(FrameMsg::EntryDispose, std::string("None")); break;
+        case Ending::LoggedInElsewhere: EventMgr::Emit(FrameMsg::EntryDispose, std::string("RemoteLogin")); break;
+        case Ending::RefusedAuth: Tap("BtnYes"); break;
+        case Ending::RelinkGivenUp:
+            server.reset();
+            Run(2);
+            Answer(Common("CheckNetwork"), "BtnYes");
+            Run(34 * 60);
+            Answer(Common("RelinkToCheckNetwork"), "BtnNo");
+            break;
+        }
+        Watch();
+    }
+};
+
+TEST_P(Ended, TheRunStaysDownThroughAPauseAndTheQuit)
+{
+    if (GetParam() == Ending::RefusedAuth)
+        token = "forged";
+    Start();
+    Run(60);
+    End();
+    const auto before = seen;
+    const auto accepted = server ? server->GetTraffic().acceptedConnections : 0;
+    ASSERT_EQ(quitReasons.size(), GetParam() == Ending::HostQuitsRoom ? 0u : 1u);
+    entry->calls.clear();
+
+    runtime->SetPaused(true);
+    runtime->SetPaused(false);
+    Run(10 * 60);
+    EXPECT_THAT(entry->calls, IsEmpty());
+    EXPECT_EQ(seen, before) << "the chain started again";
+    if (server)
+        EXPECT_EQ(server->GetTraffic().acceptedConnections, accepted);
+
+    runtime.reset();
+    for (const Json& sent : TakeSent())
+        EXPECT_NE(sent["name"], "QuitRoom") << sent;
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Ended,
+                         testing::Values(Ending::HostQuitsRoom, Ending::LoggedInElsewhere, Ending::RefusedAuth,
+                                         Ending::RelinkGivenUp),
+                         NameOf);
+
+TEST_F(StartUpChain, TheHostsNextSwitchToTheGameStartsANewRun)
+{
+    Engine::Use<Engine::ComponentRegistry>().Add<MinimalEntry>("LudoEntry");
+    Engine::Use<Engine::Scenes>().Register("ludo", "ludo");
+    Start();
+    Run(60);
+    EventMgr::Emit(FrameMsg::EntryDispose, std::string("RemoteLogin"));
+    seen.clear();
+    Push("SyncSwitchScene", {{"gameName", "ludo"}, {"app", "qazzo"}});
+    Run(60);
+    EXPECT_THAT(seen, ElementsAre("1%", "GetBaseInfo", "RespEntry", "LoadedAB", "80%", "TcpConnected", "90%", "AuthOk",
+                                  "100%"));
+    EXPECT_EQ(Engine::Use<Engine::World>().Find("Entry")->Get<MinimalEntry>()->calls,
+              (std::vector<std::string>{"init", "connected", "enter"}));
+
+    runtime.reset();
+    for (const Json& sent : TakeSent())
+        if (sent["name"] == "QuitRoom")
+            quitReasons.push_back(sent["data"]["type"]);
+    EXPECT_THAT(quitReasons, ElementsAre("RemoteLogin", "ApplicationQuit"));
 }
 
 TEST_F(StartUpChain, AFailedFirstConnectEndsInTheGiveUpBox)

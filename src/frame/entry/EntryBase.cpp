@@ -38,6 +38,8 @@ void EntryBase::Init()
 
 void EntryBase::Dispose(const std::string& quitType)
 {
+    // The host hears of a run's end once; a later quit or destruction only tidies up.
+    const bool wasRunning = _run != nullptr;
     Process = LoadingProcess::None;
     _hasTcpConnected = false;
     _run.reset();
@@ -47,7 +49,7 @@ void EntryBase::Dispose(const std::string& quitType)
     OnDispose();
     Disconnect();
     QZEntry::UI->CloseAll();
-    if (quitType != Flutter::VexaQuitType::None)
+    if (wasRunning && quitType != Flutter::VexaQuitType::None)
         Flutter::VexaToFlutterManager::QuitRoom(quitType);
 }
 
@@ -75,6 +77,8 @@ void EntryBase::OnApplicationHide()
 {
     QZLog::Log("游戏切回后台,断开Tcp");
     _onHideTime = Engine::Time::Real();
+    if (!_run)
+        return;
     Disconnect();
     OnHide();
 }
@@ -84,7 +88,8 @@ void EntryBase::OnApplicationShow()
     _onShowTime = Engine::Time::Real();
     QZLog::Log("游戏切回前台,切出时长:{:.3f};Tcp ConnectState:{}", _onShowTime - _onHideTime,
                QZEntry::Tcp->IsConnect() ? "True" : "False");
-    if (!NeedsServer())
+    // A disposed run stays down: only the host's next switch to a game starts one, on a new entry.
+    if (!_run || !NeedsServer())
         return;
     if (!_hasTcpConnected)
         return Init();

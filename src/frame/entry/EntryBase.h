@@ -33,7 +33,8 @@ public:
 
     /// Starts the chain, or starts it again.
     void Init();
-    /// Ends the run. Unless `quitType` is "None", the host is asked to quit the room with it as the reason.
+    /// Ends the run. Unless `quitType` is "None" or the run has ended already, the host is asked to quit the room with
+    /// it as the reason. A run that has ended stays down through the background and back.
     void Dispose(const std::string& quitType = "None");
 
 protected:

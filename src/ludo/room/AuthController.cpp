@@ -2,7 +2,9 @@
 
 #include "frame/QZEntry.h"
 #include "frame/entry/GameSession.h"
+#include "frame/log/QZLog.h"
 #include "frame/ui/UIMgr.h"
+#include "host/VexaToFlutterManager.h"
 #include "ludo/room/RoomController.h"
 #include "ludo/room/Session.h"
 #include "ludo/room/standalone/UICreateOrJoinRoom.h"
@@ -13,8 +15,19 @@ namespace Ludo
 
 Engine::Task<> AuthController::ProcessAuth(bool isRelink)
 {
-    const QZFrame::AuthOutcome outcome = co_await QZFrame::Authenticate(
-        QZFrame::AuthRequest::Of<Session>(PbBase::Ludo, isRelink, RoomController::HasRecordEnterRoom));
+    QZFrame::AuthOutcome outcome{};
+    try
+    {
+        outcome = co_await QZFrame::Authenticate(
+            QZFrame::AuthRequest::Of<Session>(PbBase::Ludo, isRelink, RoomController::HasRecordEnterRoom));
+    }
+    catch (const Engine::Cancelled&)
+    {
+        // The connection closed first. The start-up stops here, and the host's header is the user's way out.
+        QZLog::Error("AuthController.Resp = null");
+        Flutter::VexaToFlutterManager::SwitchRoomHeader(true);
+        co_return;
+    }
     if (outcome == QZFrame::AuthOutcome::EnterRoom)
         RoomController::SendEnterRoom(Session::RoomId);
     else if (outcome == QZFrame::AuthOutcome::ChooseRoom)

@@ -1,9 +1,11 @@
 #include "frame/QZEntry.h"
 #include "ludo/game/GameController.h"
+#include "ludo/room/AuthController.h"
 #include "ludo/room/RoomFixture.h"
 #include "ludo/room/rank/RankCtl.h"
 #include "ludo/room/shop/ShopController.h"
 #include "net/tcp/NanoTcp.h"
+#include "protocol/common/common.pb.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +54,23 @@ TEST_F(LudoLostReply, EachRequestSaysWhatItLost)
     }
     EXPECT_THAT(ShopController::UserSkinList, IsEmpty());
     ShopController::SelectSkinInfo = nullptr;
+}
+
+/// The host's header is the user's way out of a start-up that has stopped for want of a reply.
+TEST_F(LudoLostReply, ALostAuthenticationGivesTheHostItsHeaderBackAndNothingMore)
+{
+    AuthController::ProcessAuth(false);
+    ASSERT_EQ(server.TakeSent<PbBase::ReqAuth>(Command::Req_Auth).size(), 1u);
+    TakeSent();
+    QZEntry::Tcp->Close();
+    Step(60);
+
+    const auto sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["name"], "SwitchRoomHeader");
+    EXPECT_EQ(sent[0]["data"]["visible"], true);
+    EXPECT_FALSE(FindActive("LabContent"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("AuthController.Resp = null")));
 }
 
 /// The popup explains the paid reroll whether the server refused it or never answered.
