@@ -212,19 +212,6 @@ TEST_F(BilliardsRoom, RunningOutOfTimeIsAFoulAndSoIsAShotThatNobodyReports)
     EXPECT_EQ(watcher.Await<SyncTipFreeHit>(Billiard_Sync_Tip_Free_Hit).playerid(), 1u);
 }
 
-TEST_F(BilliardsRoom, BeforeTheBreakTheCueBallGoesNoFurtherUpThanItsSpot)
-{
-    server.Advance(33'000);
-    watcher.Forget();
-
-    second->Input(Billiard_Input_CueBall_Over, At(50'000, -201'000));
-    EXPECT_THAT(watcher.Pending(), IsEmpty());
-    // Where a client puts it on the line: the clients rack the cue ball at -2.02, and the wire cuts towards zero.
-    second->Input(Billiard_Input_CueBall_Over, At(50'000, -201'999));
-    EXPECT_THAT(watcher.Take(), ElementsAre(Billiard_Sync_CueBall_Over));
-    EXPECT_EQ(watcher.Room().at("balls").at("0"), json({0.5, -2.01999}));
-}
-
 TEST_F(BilliardsRoom, TheRivalReportsForAShooterWhoDropsOutAndTheShooterComesBackToTheResult)
 {
     first->Play(Holed, {9});

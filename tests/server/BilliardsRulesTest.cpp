@@ -128,6 +128,8 @@ TEST(BilliardsBot, PlacesTheBallForAPotAndBehindTheLineForABreak)
 
     Match broken = OnLastSolid;
     broken.isRacked = true;
+    // The clients rack the cue ball here and let the ball in hand go no further up before the break.
+    EXPECT_DOUBLE_EQ(BreakLine, -2.02);
     // A row across the foot of the table leaves free only the room between it and the line.
     Layout row;
     for (int number = 1; number <= 7; ++number)

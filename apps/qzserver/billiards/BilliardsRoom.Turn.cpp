@@ -93,7 +93,7 @@ void BilliardsRoom::Take(uint32_t userId, const InputCueBallMove& move)
 void BilliardsRoom::Take(uint32_t userId, const InputCueBallOver& placing)
 {
     if (!HoldsTurn(userId) || !_table->IsBallInHand() ||
-        !Billiards::MayPutCueBall(Wire::ToPoint(placing.pos()), _table->match.isRacked))
+        !Billiards::IsOnCloth(Wire::ToPoint(placing.pos()), Billiards::BallRadius))
         return;
     _table->step = GameStepReadyToHit;
     *_table->balls.mutable_cueball()->mutable_pos() = placing.pos();

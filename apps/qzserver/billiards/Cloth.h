@@ -41,12 +41,4 @@ constexpr bool IsOnCloth(Point point, double margin)
            point.y <= ClothMax.y - margin;
 }
 
-/// Whether the ball in hand may be put down here. A client that puts it on the break line sends it a little past: its
-/// positions are floats, and the wire cuts them towards zero.
-constexpr bool MayPutCueBall(Point point, bool isBreak)
-{
-    constexpr double slack = 1e-4;
-    return IsOnCloth(point, BallRadius) && !(isBreak && point.y > BreakLine + slack);
-}
-
 } // namespace QZServer::Billiards
