@@ -5,6 +5,7 @@
 #include "engine/bundle/Bundle.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "engine/web/WebClient.h"
 #include "frame/FrameMsg.h"
 #include "frame/event/EventMgr.h"
 #include "frame/lang/CommonLanConst.h"
@@ -377,6 +378,38 @@ TEST_F(Interrupted, ALostFocusStopsTheTransfersUntilItIsBack)
     runtime->SetFocused(false);
     Step();
     store->Unlimit();
+    ExpectNoRequestFor(2);
+    EXPECT_FALSE(ready || FindActive("LabContent"));
+
+    runtime->SetFocused(true);
+    ExpectResumedToTheEnd();
+}
+
+TEST_F(Interrupted, ALostFocusStopsTheVersionFileWhoseListWouldStartTheTransfers)
+{
+    store->LimitBytes(0);
+    StartUpdate();
+    ASSERT_TRUE(RunUntil([this] { return StoreHasEveryRequest(); }));
+    runtime->SetFocused(false);
+    store->Unlimit();
+    // Until the version file is in, if it is still coming.
+    Engine::Use<Engine::WebClient>().Settle();
+    ExpectNoRequestFor(2);
+    EXPECT_FALSE(exists(Cache() / VersionFile));
+
+    runtime->SetFocused(true);
+    EXPECT_EQ(RunToEnd(), "ready");
+    ExpectCompleteCache();
+    ExpectNoHalfFiles();
+}
+
+TEST_F(Interrupted, ANetworkThatChangesWhileTheFocusIsLostStartsNothing)
+{
+    StartAndHold();
+    runtime->SetFocused(false);
+    store->Unlimit();
+    // The monitor samples twice a second.
+    Network() = Engine::Reachability::Carrier;
     ExpectNoRequestFor(2);
     EXPECT_FALSE(ready || FindActive("LabContent"));
 
