@@ -5,6 +5,7 @@
 #include "engine/bundle/Bundle.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "engine/web/WebClient.h"
 #include "frame/FrameMsg.h"
 #include "frame/event/EventMgr.h"
 #include "frame/lang/CommonLanConst.h"
@@ -260,7 +261,48 @@ protected:
     {
         store->LimitBytes(Third());
         StartUpdate();
-        ASSERT_TRUE(RunUntil([&] { return store->BytesSent() >= Third() && HasPartialFile(); }));
+        ASSERT_TRUE(RunUntil([&] { return store->BytesSent() >= Third() && HasPartialFile() && IsQuiet(); }));
+    }
+
+    /// The updater has written down every byte that the store has sent, no whole file waits to be moved in, and the
+    /// store has seen every request. Nothing more happens until the store sends more, and a request seen from now on
+    /// was sent from now on.
+    bool IsQuiet()
+    {
+        const auto size = [](const fs::path& file) {
+            std::error_code missing;
+            const auto bytes = static_cast<int64_t>(file_size(file, missing));
+            return missing ? 0 : bytes;
+        };
+        int64_t written = size(Cache() / VersionFile);
+        bool waits = false;
+        for (const VFile& entry : Listed())
+        {
+            const int64_t partial = size(Cache() / entry.Hash);
+            written += partial + size(Cache() / entry.Name);
+            waits = waits || (partial > 0 && partial == entry.Len);
+        }
+        return written == store->BytesSent() && !waits && StoreHasEveryRequest();
+    }
+
+    /// The version file's, which these tests fetch once, and one for each transfer that the updater has begun.
+    bool StoreHasEveryRequest()
+    {
+        constexpr std::string_view begun = "Start Download：";
+        const std::string log = LogText();
+        size_t sent = 1;
+        for (size_t at = log.find(begun); at != std::string::npos; at = log.find(begun, at + begun.size()))
+            ++sent;
+        return store->RequestCount() == sent;
+    }
+
+    /// Lets the frame clock run, and checks that no request comes of it.
+    void ExpectNoRequestFor(double seconds)
+    {
+        store->TakeRequests();
+        RunUntil([] { return false; }, seconds);
+        ASSERT_TRUE(RunUntil([this] { return StoreHasEveryRequest(); }));
+        EXPECT_TRUE(store->TakeRequests().empty());
     }
 
     bool HasPartialFile() const
@@ -298,9 +340,7 @@ TEST_F(Interrupted, ALostNetworkStopsTheTransfersAsksAndGoesOnWhenItIsBack)
     Network() = Engine::Reachability::None;
     ASSERT_EQ(RunToEnd(), Common(CommonLanConst::NetworkError));
     store->Unlimit();
-    store->TakeRequests();
-    RunUntil([] { return false; }, 2);
-    EXPECT_TRUE(store->TakeRequests().empty());
+    ExpectNoRequestFor(2);
     EXPECT_FALSE(ready);
 
     Network() = Engine::Reachability::Carrier;
@@ -338,9 +378,39 @@ TEST_F(Interrupted, ALostFocusStopsTheTransfersUntilItIsBack)
     runtime->SetFocused(false);
     Step();
     store->Unlimit();
-    store->TakeRequests();
-    RunUntil([] { return false; }, 2);
-    EXPECT_TRUE(store->TakeRequests().empty());
+    ExpectNoRequestFor(2);
+    EXPECT_FALSE(ready || FindActive("LabContent"));
+
+    runtime->SetFocused(true);
+    ExpectResumedToTheEnd();
+}
+
+TEST_F(Interrupted, ALostFocusStopsTheVersionFileWhoseListWouldStartTheTransfers)
+{
+    store->LimitBytes(0);
+    StartUpdate();
+    ASSERT_TRUE(RunUntil([this] { return StoreHasEveryRequest(); }));
+    runtime->SetFocused(false);
+    store->Unlimit();
+    // Until the version file is in, if it is still coming.
+    Engine::Use<Engine::WebClient>().Settle();
+    ExpectNoRequestFor(2);
+    EXPECT_FALSE(exists(Cache() / VersionFile));
+
+    runtime->SetFocused(true);
+    EXPECT_EQ(RunToEnd(), "ready");
+    ExpectCompleteCache();
+    ExpectNoHalfFiles();
+}
+
+TEST_F(Interrupted, ANetworkThatChangesWhileTheFocusIsLostStartsNothing)
+{
+    StartAndHold();
+    runtime->SetFocused(false);
+    store->Unlimit();
+    // The monitor samples twice a second.
+    Network() = Engine::Reachability::Carrier;
+    ExpectNoRequestFor(2);
     EXPECT_FALSE(ready || FindActive("LabContent"));
 
     runtime->SetFocused(true);

@@ -95,6 +95,12 @@ std::vector<std::string> StoreServer::TakeFiles()
     return files;
 }
 
+size_t StoreServer::RequestCount() const
+{
+    const std::lock_guard lock(_mutex);
+    return _requestCount;
+}
+
 int64_t StoreServer::BytesSent() const
 {
     const std::lock_guard lock(_mutex);
@@ -110,6 +116,7 @@ void StoreServer::Serve(const httplib::Request& request, httplib::Response& repl
     {
         const std::lock_guard lock(_mutex);
         _requests.push_back({file, request.get_header_value("Range")});
+        ++_requestCount;
         if (const auto found = _faults.find(file); found != _faults.end() && found->second.second > 0)
         {
             fault = found->second.first;

@@ -60,6 +60,8 @@ public:
     /// Since the last call.
     std::vector<Request> TakeRequests();
     std::vector<std::string> TakeFiles();
+    /// Since the store was made, taken or not.
+    size_t RequestCount() const;
     int64_t BytesSent() const;
 
 private:
@@ -80,6 +82,7 @@ private:
     std::map<std::string, std::pair<Fault, int>> _faults;
     std::map<std::string, std::string> _replaced;
     std::vector<Request> _requests;
+    size_t _requestCount = 0;
 };
 
 } // namespace Testing

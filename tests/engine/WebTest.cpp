@@ -88,6 +88,23 @@ TEST_F(WebTest, StreamsWithoutKeepingAndSurvivesACallbackThatDropsTheRequest)
     EXPECT_EQ(endings, 1);
 }
 
+TEST_F(WebTest, AnAbortedRequestLetsGoOfItsConnectionWithoutWaitingForAFrame)
+{
+    Testing::ScriptedPeer peer;
+    WebRequest request({.url = "http://127.0.0.1:" + std::to_string(peer.Port()) + "/file"});
+    peer.Accept();
+    std::string head;
+    while (!head.ends_with("\r\n\r\n"))
+    {
+        const std::string byte = peer.Read(1);
+        ASSERT_EQ(byte.size(), 1u) << head;
+        head += byte;
+    }
+
+    request.Abort();
+    EXPECT_EQ(peer.Read(1), "");
+}
+
 TEST_F(WebTest, AStalledDownloadFailsByTheFrameClockAndLeavesNoFile)
 {
     Testing::ScriptedPeer peer;

@@ -131,11 +131,13 @@ void Updater::OnClear()
 
 void Updater::OnFocus(bool hasFocus)
 {
+    _hasFocus = hasFocus;
     if (_reachabilityChanged || _step == Step::Wait || _completed)
         return;
+    // In every step: a version file on its way would start the downloads.
     if (hasFocus)
         Resume();
-    else if (_step == Step::Download)
+    else
         Suspend();
 }
 
@@ -161,6 +163,9 @@ void Updater::Resume()
 {
     _reachabilityChanged = false;
     QZMessageBox::CloseAllOf(*this);
+    // The focus coming back resumes.
+    if (!_hasFocus)
+        return;
     if (_step == Step::Download)
         _downloader->Restart();
     else

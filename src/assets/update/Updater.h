@@ -84,7 +84,7 @@ private:
     Engine::Task<> InitAssets(int version);
     Engine::Task<> LoadGameScene();
 
-    /// Stops what uses the network, and goes on with it.
+    /// Stops what uses the network, and goes on with it. Nothing goes on while the focus is lost.
     void Suspend();
     void Resume();
     /// Goes back to the version file, which may have changed meanwhile.
@@ -105,6 +105,8 @@ private:
     std::vector<VFile> _versions;
     /// A loss of the network is being handled.
     bool _reachabilityChanged = false;
+    /// The runtime's, as last told.
+    bool _hasFocus = true;
     bool _completed = false;
 };
 

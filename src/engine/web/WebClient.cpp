@@ -16,13 +16,20 @@ constexpr std::chrono::seconds SettlePatience{5};
 } // namespace
 
 WebClient::WebClient() = default;
-WebClient::~WebClient() = default;
+
+WebClient::~WebClient()
+{
+    // A request may outlive this client; it has nothing to cancel then.
+    for (const auto& [id, exchange] : _running)
+        exchange->cancel = {};
+}
 
 void WebClient::Start(std::shared_ptr<WebExchange> exchange)
 {
     if (!_thread)
         _thread = std::make_unique<WebThread>();
     const WebThread::Id id = _thread->Start(exchange->options);
+    exchange->cancel = [thread = _thread.get(), id] { thread->Cancel(id); };
     _running.emplace(id, std::move(exchange));
 }
 
@@ -66,11 +73,8 @@ void WebClient::DeliverNews()
         if (const auto found = _running.find(id); found != _running.end())
             found->second->Receive(news);
 
-    std::erase_if(_running, [this](const auto& entry) {
-        if (!entry.second->IsRunning())
-            _thread->Cancel(entry.first);
-        return !entry.second->IsRunning();
-    });
+    // An ending has already let the web thread know.
+    std::erase_if(_running, [](const auto& entry) { return !entry.second->IsRunning(); });
 }
 
 } // namespace Engine

@@ -45,6 +45,8 @@ void WebExchange::End(WebResult ending, std::string errorText)
         return;
     result = ending;
     error = std::move(errorText);
+    if (const auto drop = std::exchange(cancel, {}))
+        drop();
     if (!options.saveTo.empty() && !CloseFile())
     {
         result = WebResult::DataError;

@@ -28,6 +28,10 @@ public:
     uint64_t received = 0;
     std::string body;
 
+    /// Set while the web thread carries the transfer. It drops the transfer there at once, so that an ending does
+    /// not wait for the next frame: a request that has not been sent by then never is.
+    std::function<void()> cancel;
+
     double silentSeconds = 0;
     /// `WebClient::Settle` has waited for it in vain, and will not do so again until it shows life.
     bool overdue = false;
