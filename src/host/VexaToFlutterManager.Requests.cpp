@@ -14,6 +14,8 @@ namespace
 
 using ReplyReader = std::function<void(const Json& data)>;
 
+uint64_t quitRoomsAsked = 0;
+
 /// `read` is given the reply's data, unless that is null.
 void AlwaysAsk(const char* name, Json data, ReplyReader read)
 {
@@ -103,11 +105,17 @@ void OpenMic(int32_t value)
 
 void QuitRoom(const std::string& type)
 {
+    ++quitRoomsAsked;
     Ask(VexaToFlutter::QuitRoom, {{"type", type}}, [](const Json& data) {
         QZLog::Log(Line("Flutter QuitRoom Resp data:", data));
         if (Read<int32_t>(data, "errcode") == 0)
             EmitIfListening(FlutterEvent::RespQuitRoom);
     });
+}
+
+uint64_t QuitRoomsAsked()
+{
+    return quitRoomsAsked;
 }
 
 void LeaveSeat()

@@ -7,6 +7,8 @@
 
 #include "engine/core/Callback.h"
 
+#include <cstdint>
+
 /// Everything that the module tells or asks the host. Unless noted, nothing is sent when the module is not hosted.
 /// Replies arrive on a later frame, as the `FlutterEvent` named; a request that the host ignores waits for good.
 namespace Flutter::VexaToFlutterManager
@@ -26,6 +28,8 @@ void FollowClick(uint32_t userId, bool isFollow, Engine::Callback<const std::str
 void OpenMic(int32_t value);
 /// `type` is a `VexaQuitType`, or the text of a quit alert. `RespQuitRoom`.
 void QuitRoom(const std::string& type);
+/// How many `QuitRoom` requests this process has made, hosted or not.
+uint64_t QuitRoomsAsked();
 /// Sent even when the module is not hosted.
 void LeaveSeat();
 

@@ -8,6 +8,7 @@
 #include "frame/entry/EntryBase.h"
 #include "frame/event/EventMgr.h"
 #include "frame/lang/LanguageMgr.h"
+#include "host/VexaToFlutterManager.h"
 #include "net/tcp/NanoTcp.h"
 #include "protocol/common/enum.pb.h"
 #include "protocol/common/http.pb.h"
@@ -317,6 +318,19 @@ INSTANTIATE_TEST_SUITE_P(Each, Ended,
                          testing::Values(Ending::HostQuitsRoom, Ending::LoggedInElsewhere, Ending::RefusedAuth,
                                          Ending::RelinkGivenUp),
                          NameOf);
+
+TEST_F(StartUpChain, AGameThatHasAskedTheHostToQuitSendsNoSecondQuitWhenTheAppQuits)
+{
+    Start();
+    Run(60);
+    // As the quit button does; the host's own quit order may never come.
+    Flutter::VexaToFlutterManager::QuitRoom("VexaQuitRoom");
+    runtime.reset();
+    for (const Json& sent : TakeSent())
+        if (sent["name"] == "QuitRoom")
+            quitReasons.push_back(sent["data"]["type"]);
+    EXPECT_THAT(quitReasons, ElementsAre("VexaQuitRoom"));
+}
 
 TEST_F(StartUpChain, TheHostsNextSwitchToTheGameStartsANewRun)
 {

@@ -38,8 +38,10 @@ void EntryBase::Init()
 
 void EntryBase::Dispose(const std::string& quitType)
 {
-    // The host hears of a run's end once; a later quit or destruction only tidies up.
+    // The host hears of a run's end once, and not at all if the game has asked it to quit already; a later quit or
+    // destruction only tidies up.
     const bool wasRunning = _run != nullptr;
+    const bool hostAsked = Flutter::VexaToFlutterManager::QuitRoomsAsked() != _quitRoomsBefore;
     Process = LoadingProcess::None;
     _hasTcpConnected = false;
     _run.reset();
@@ -49,7 +51,7 @@ void EntryBase::Dispose(const std::string& quitType)
     OnDispose();
     Disconnect();
     QZEntry::UI->CloseAll();
-    if (wasRunning && quitType != Flutter::VexaQuitType::None)
+    if (wasRunning && !hostAsked && quitType != Flutter::VexaQuitType::None)
         Flutter::VexaToFlutterManager::QuitRoom(quitType);
 }
 
@@ -103,6 +105,7 @@ void EntryBase::OnCreate()
     platform.VerticalSync = 0;
     platform.TargetFrameRate = 60;
     platform.KeepScreenAwake = true;
+    _quitRoomsBefore = Flutter::VexaToFlutterManager::QuitRoomsAsked();
     QZLog::Guard([this] {
         CBaseHttp::Reset();
         Init();

@@ -33,8 +33,9 @@ public:
 
     /// Starts the chain, or starts it again.
     void Init();
-    /// Ends the run. Unless `quitType` is "None" or the run has ended already, the host is asked to quit the room with
-    /// it as the reason. A run that has ended stays down through the background and back.
+    /// Ends the run. Unless `quitType` is "None", the run has ended already or the game has asked the host to quit, the
+    /// host is asked to quit the room with it as the reason. A run that has ended stays down through the background and
+    /// back.
     void Dispose(const std::string& quitType = "None");
 
 protected:
@@ -91,6 +92,8 @@ private:
 
     /// Owns the callbacks of the present run; null once that is disposed.
     std::unique_ptr<Engine::Owner> _run;
+    /// The host's `QuitRoom` requests made before this entry: a game that has made one since has said why it quits.
+    uint64_t _quitRoomsBefore = 0;
     bool _awaitsFirstConnect = false;
     bool _hasTcpConnected = false;
     /// Seconds of real time.
