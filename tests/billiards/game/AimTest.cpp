@@ -4,6 +4,8 @@
 #include "billiards/room/RoomController.h"
 #include "engine/scene/Object.h"
 
+#include <gmock/gmock.h>
+
 #include <array>
 #include <functional>
 
@@ -61,7 +63,6 @@ TEST_F(AimTest, AFingerOnTheTableSendsOnlyInFramesInWhichItMoved)
         return std::array{TakeSent<Wire::InputSelect>(Command::Billiard_Input_Select).size(),
                           TakeSent<Wire::InputCueBallMove>(Command::Billiard_Input_CueBall_Move).size()};
     };
-    const std::array<size_t, 2> nothing{0, 0};
     // Six aim changes in a row hold two thirds, wherever the count stood; every place of the cue ball goes out.
     const struct
     {
@@ -86,16 +87,16 @@ TEST_F(AimTest, AFingerOnTheTableSendsOnlyInFramesInWhichItMoved)
         SCOPED_TRACE(each.surface);
         each.setUp();
         Press(each.from);
-        takeAimsAndPlacings();
+        TakeCommands();
 
         Step(60);
-        EXPECT_EQ(takeAimsAndPlacings(), nothing) << "a finger held still";
+        EXPECT_THAT(TakeCommands(), testing::IsEmpty()) << "a finger held still";
         for (int move = 1; move <= 6; ++move)
             MoveTo(each.from + (each.to - each.from) * (static_cast<float>(move) / 6));
         EXPECT_EQ(takeAimsAndPlacings(), each.sentForSixMoves);
         each.followsTheFinger(each.to);
         Step(60);
-        EXPECT_EQ(takeAimsAndPlacings(), nothing) << "a finger that stopped";
+        EXPECT_THAT(TakeCommands(), testing::IsEmpty()) << "a finger that stopped";
         Release(each.to);
     }
 }

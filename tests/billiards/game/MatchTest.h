@@ -41,6 +41,7 @@ protected:
     {
         return _server.TakeSent<Message>(command);
     }
+    std::vector<Command> TakeCommands() { return _server.TakeCommands(); }
     std::vector<Pb::Billiards::InputHitResult> TakeReports();
 
     /// Up to the local user's break.

@@ -71,4 +71,14 @@ std::vector<std::string> ScriptedGameServer::TakeBodies(Command command)
     }
 }
 
+std::vector<PbBase::Command> ScriptedGameServer::TakeCommands()
+{
+    TakeBodies(Fence);
+    std::vector<Command> commands;
+    for (auto& [command, bodies] : _received)
+        if (!std::exchange(bodies, {}).empty())
+            commands.push_back(command);
+    return commands;
+}
+
 } // namespace Testing

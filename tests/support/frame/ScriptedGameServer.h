@@ -34,6 +34,9 @@ public:
         return messages;
     }
 
+    /// Takes everything that the client has sent so far, and gives the commands, each once.
+    std::vector<Command> TakeCommands();
+
 private:
     std::vector<std::string> TakeBodies(Command command);
     void PollUntil(const std::function<bool()>& condition);
