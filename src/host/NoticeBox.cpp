@@ -7,12 +7,12 @@
 namespace QZFrame
 {
 
-void ShowNoticeBox(const std::string& content, std::function<void(bool confirmed)> onAnswer)
+void ShowNoticeBox(const std::string& content, const Engine::Owner& owner, std::function<void(bool confirmed)> onAnswer)
 {
     using Answer = QZMessageBox::EventId;
     LanguageMgr& texts = *QZEntry::Lang;
     QZMessageBox::Show(texts.GetCommon("Tips"), content, texts.GetCommon("Confirm"), texts.GetCommon("Cancel"),
-                       [onAnswer = std::move(onAnswer)](Answer answer) { onAnswer(answer == Answer::Ok); });
+                       {&owner, [onAnswer = std::move(onAnswer)](Answer answer) { onAnswer(answer == Answer::Ok); }});
 }
 
 } // namespace QZFrame

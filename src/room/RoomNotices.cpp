@@ -1,6 +1,7 @@
 #include "room/RoomNotices.h"
 
 #include "frame/FrameMsg.h"
+#include "frame/GameRun.h"
 #include "frame/QZEntry.h"
 #include "frame/dialogs/QZMessageBox.h"
 #include "frame/dialogs/QZTips.h"
@@ -16,12 +17,14 @@ namespace QZFrame::RoomNotices
 void ShowKicked()
 {
     QZLog::LogLawnGreen("OnSyncKickHandler Receive");
+    // Another login of this account has the server now: logging in again would only kick it in turn.
+    GameRun::Kick();
     LanguageMgr& texts = *QZEntry::Lang;
     QZMessageBox::Show(texts.GetCommon(CommonLanConst::Tips), texts.GetErrorCode(ErrorCodeLanConst::RemoteLogin),
                        texts.GetCommon(CommonLanConst::Confirm), texts.GetCommon(CommonLanConst::Cancel),
-                       [](QZMessageBox::EventId) {
-                           EventMgr::Emit(FrameMsg::EntryDispose, std::string(Flutter::VexaQuitType::RemoteLogin));
-                       });
+                       {&GameRun::Boxes(), [](QZMessageBox::EventId) {
+                            EventMgr::Emit(FrameMsg::EntryDispose, std::string(Flutter::VexaQuitType::RemoteLogin));
+                        }});
 }
 
 void ShowRejected()

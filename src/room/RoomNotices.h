@@ -4,7 +4,8 @@
 namespace QZFrame::RoomNotices
 {
 
-/// The account has logged in elsewhere. Either button ends the run with "RemoteLogin".
+/// The account has logged in elsewhere. Until either button ends the run with "RemoteLogin", it makes no new
+/// connection.
 void ShowKicked();
 void ShowRejected();
 void ShowEnterRoomFailure(int errorCode);

@@ -403,6 +403,22 @@ TEST_F(Interrupted, ALostFocusStopsTheVersionFileWhoseListWouldStartTheTransfers
     ExpectNoHalfFiles();
 }
 
+TEST_F(Interrupted, AnUpdateBegunOutOfFocusWaitsForTheFocus)
+{
+    runtime->SetFocused(false);
+    StartUpdate();
+    RunUntil([] { return false; }, 2);
+    // Until whatever was asked for is in.
+    Engine::Use<Engine::WebClient>().Settle();
+    Step();
+    EXPECT_TRUE(store->TakeRequests().empty());
+    EXPECT_FALSE(ready || exists(Cache() / VersionFile) || FindActive("LabContent"));
+
+    runtime->SetFocused(true);
+    EXPECT_EQ(RunToEnd(), "ready");
+    ExpectCompleteCache();
+}
+
 TEST_F(Interrupted, ANetworkThatChangesWhileTheFocusIsLostStartsNothing)
 {
     StartAndHold();

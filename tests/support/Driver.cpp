@@ -45,6 +45,15 @@ Json Driver::SendLine(const std::string& line)
     return answer;
 }
 
+int Driver::QuitApp()
+{
+    // The stand-in host may end the program before it answers, when it hears the module quit the room.
+    if (_program.WriteLine(Json{{"do", "app"}, {"event", "quit"}}.dump()))
+        if (const auto reply = _program.ReadLine())
+            Collect(Json::parse(*reply).at("sent"), sent);
+    return _program.Wait();
+}
+
 Json Driver::Request(const Json& request)
 {
     Json answer = SendLine(request.dump());

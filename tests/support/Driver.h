@@ -64,6 +64,8 @@ public:
     std::vector<std::string> Errors() const;
     /// Ends the input and returns the exit status, which is not 0 if a sanitizer found a leak.
     int Finish() { return _program.Wait(); }
+    /// Quits the app, then ends the input as above.
+    int QuitApp();
 
 private:
     [[noreturn]] void Fail(const std::string& reason) const;

@@ -95,6 +95,28 @@ TEST(LudoStandalone, TheQuickLoginLeadsIntoARoomOfItsOwnChoosing)
     EXPECT_EQ(client.Finish(), 0);
 }
 
+TEST(LudoStandalone, AReconnectionBeforeARoomIsJoinedLeavesTheChoiceOfRoomToTheUser)
+{
+    Driver client({"ludo", "--host", "none", "--panel", "Ludo::UILoginBK"});
+    ASSERT_TRUE(client.StepUntilShown("item(Clone)"));
+    client.Tap("item(Clone)");
+    ASSERT_TRUE(client.StepUntilShown("btnJoinRoom"));
+
+    GoAwayAndComeBack(client);
+    client.Request({{"do", "server"}, {"drop", true}});
+    ASSERT_TRUE(client.StepUntilShown("BtnYes"));
+    client.Tap("BtnYes");
+    ASSERT_TRUE(client.StepUntilGone("P_QZTcpRelinkLoading(Clone)"));
+    client.Step(120);
+    EXPECT_FALSE(client.IsShown("P_UIRoom(Clone)"));
+
+    // Logged in again, the user can join.
+    client.Tap("btnJoinRoom");
+    EXPECT_TRUE(client.StepUntilShown("JoinBtn"));
+    EXPECT_THAT(client.Errors(), testing::Each(HasSubstr("HeartBeat Resp = null")));
+    EXPECT_EQ(client.Finish(), 0);
+}
+
 TEST(LudoStandalone, TheChosenLanguageIsStored)
 {
     const TempFolder data;

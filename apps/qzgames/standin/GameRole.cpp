@@ -133,6 +133,7 @@ Json GameRole::ControlServer(const Json& request)
     return {{"entry", _entryUrl},
             {"token", QZServer::HostToken(_options.user)},
             {"connections", _server->GetTraffic().openConnections},
+            {"accepted", _server->GetTraffic().acceptedConnections},
             {"framesWritten", _server->GetTraffic().framesWritten},
             {"diamonds", wallet.diamonds},
             {"goldBeans", wallet.goldBeans},

@@ -41,6 +41,9 @@ Engine::Task<> Updater::Checking()
 
 Engine::Task<> Updater::RequestVersions()
 {
+    // The focus coming back fetches it.
+    if (!_hasFocus)
+        co_return;
     OnMessage("正在获取版本信息...");
     if (Engine::Use<Engine::Platform>().Network == Engine::Reachability::None)
         co_return AskToTryAgain(Key::CheckNetwork);
@@ -92,6 +95,8 @@ void Updater::AddDownload(const VFile& entry)
 
 void Updater::BeginDownloads()
 {
+    if (!_hasFocus)
+        return;
     OnMessage("正在检查版本信息...");
     Flutter::VexaToFlutterManager::TraceVexaEvent(Flutter::VexaTraceName::VexaLoadingProcess,
                                                   Flutter::VexaTraceEventType::DownLoadAB);

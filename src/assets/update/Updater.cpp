@@ -4,6 +4,7 @@
 
 #include "assets/loader/Assets.h"
 #include "assets/update/Cache.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Object.h"
 #include "frame/FrameMsg.h"
 #include "frame/QZEntry.h"
@@ -38,6 +39,8 @@ void Updater::OnCreate()
         _monitor = GetObject().Require<NetworkMonitor>();
         _monitor->listener = this;
         _platform = ToString(RuntimePlatformToPlatform(Engine::Platform::Name));
+        // Made out of focus, it waits for the focus as one that has lost it does.
+        _hasFocus = Engine::Use<Engine::Platform>().HasFocus;
         Assets::UpdatePath = AssetBundleConfig::SavePath;
     });
 }

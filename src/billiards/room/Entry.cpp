@@ -11,6 +11,7 @@
 #include "billiards/room/standalone/UILogin.h"
 #include "engine/platform/Settings.h"
 #include "frame/FrameMsg.h"
+#include "frame/GameRun.h"
 #include "frame/QZEntry.h"
 #include "frame/dialogs/QZLoading.h"
 #include "frame/event/EventMgr.h"
@@ -131,9 +132,18 @@ void Entry::OnFlutterUserInfoHandler(const Flutter::FlutterUserInfo& userInfo)
 Engine::Task<> AuthController::ProcessAuth(bool isRelink)
 {
     const bool hasEntered = RoomController::Instance().HasRecordEnterRoom;
-    const auto outcome =
-        co_await Authenticate(QZFrame::AuthRequest::Of<Session>(PbBase::Billiards, isRelink, hasEntered));
-    if (outcome == QZFrame::AuthOutcome::Refused)
+    QZFrame::AuthOutcome outcome{};
+    try
+    {
+        outcome = co_await Authenticate(QZFrame::AuthRequest::Of<Session>(PbBase::Billiards, isRelink, hasEntered));
+    }
+    catch (const Engine::Cancelled&)
+    {
+        // The connection closed first; the reconnection, if any, authenticates again.
+        QZLog::Error("AuthController.Resp = null");
+        co_return;
+    }
+    if (outcome == QZFrame::AuthOutcome::Refused || !QZFrame::GameRun::IsLive())
         co_return;
 
     // A reconnection in the lobby has no room to go back to.

@@ -8,6 +8,7 @@
 #include "billiards/room/screens/UIRoom.h"
 #include "billiards/room/standalone/CreateOrJoinRoomController.h"
 #include "frame/FrameMsg.h"
+#include "frame/GameRun.h"
 #include "frame/QZEntry.h"
 #include "frame/audio/AudioMgr.h"
 #include "frame/dialogs/QZLoading.h"
@@ -116,7 +117,12 @@ void RoomController::InBackground()
 
 Engine::Task<> RoomController::SendEnterRoom(uint32_t roomId)
 {
+    // A run that is ending enters no room, not even one whose answer was on its way.
+    if (!QZFrame::GameRun::IsLive())
+        co_return;
     const auto reply = co_await SocketController::CallEnterRoom(static_cast<int32_t>(roomId));
+    if (!QZFrame::GameRun::IsLive())
+        co_return;
     if (reply.errcode() != PbBase::OK)
         co_return QZFrame::RoomNotices::ShowEnterRoomFailure(reply.errcode());
 
@@ -134,17 +140,26 @@ Engine::Task<> RoomController::SendEnterRoom(uint32_t roomId)
 
 Engine::Task<> RoomController::SendVexaQuitRoom()
 {
-    // Without a connection no reply would come, and the run would never end.
+    // Without a connection no reply would come, and the run would never end; nor when the connection is lost, with the
+    // app's pause say, before the reply.
     if (const auto roomId = static_cast<int32_t>(RoomData.RoomId); roomId > 0 && QZEntry::Tcp->IsConnect())
     {
-        const auto reply = co_await SocketController::CallQuitRoom(roomId, static_cast<int32_t>(Session::User.userId));
-        RoomData.Reset();
-        if (reply.errcode() == PbBase::OK)
+        try
         {
-            RoomReadyController::Instance().CloseUI();
-            CreateOrJoinRoomController::Instance().OpenUI();
+            const auto reply =
+                co_await SocketController::CallQuitRoom(roomId, static_cast<int32_t>(Session::User.userId));
+            RoomData.Reset();
+            if (reply.errcode() == PbBase::OK)
+            {
+                RoomReadyController::Instance().CloseUI();
+                CreateOrJoinRoomController::Instance().OpenUI();
+            }
+            QZLog::LogOrange(reply.errcode() == PbBase::OK ? "Vexa Quit Room ok" : "Vexa Quit Room error");
         }
-        QZLog::LogOrange(reply.errcode() == PbBase::OK ? "Vexa Quit Room ok" : "Vexa Quit Room error");
+        catch (const Engine::Cancelled&)
+        {
+            QZLog::LogOrange("The connection closed before the quit was answered");
+        }
     }
     EventMgr::Emit(QZFrame::FrameMsg::EntryDispose, std::string(Flutter::VexaQuitType::None));
 }
@@ -178,6 +193,7 @@ void RoomController::OpenMic(int32_t value)
 
 void RoomController::OnFlutterQuitRoom()
 {
+    QZFrame::GameRun::Quit();
     CloseEverything();
     SendVexaQuitRoom();
 }

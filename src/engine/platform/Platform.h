@@ -31,6 +31,8 @@ struct Platform
     /// Pixels.
     Vec2 ScreenSize{750, 1334};
     Reachability Network = Reachability::Local;
+    /// Whether the app has the focus now. The runtime sets it and tells the components of each change.
+    bool HasFocus = true;
     std::shared_ptr<HostPort> Host = std::make_shared<HostPort>();
 
     // Wishes, for whoever owns the window.

@@ -142,7 +142,7 @@ void Runtime::SetPaused(bool paused)
 
 void Runtime::SetFocused(bool focused)
 {
-    if (!_quit && std::exchange(_focused, focused) != focused)
+    if (!_quit && std::exchange(Use<Platform>().HasFocus, focused) != focused)
         Use<World>().NotifyFocus(focused);
 }
 
@@ -161,8 +161,11 @@ void Runtime::ReportLowMemory()
 
 void Runtime::Quit()
 {
-    if (!std::exchange(_quit, true))
-        Use<World>().NotifyQuit();
+    if (std::exchange(_quit, true))
+        return;
+    // What was said before the quit is heard before it, even in the background, where no frame delivers it.
+    DeliverMessages();
+    Use<World>().NotifyQuit();
 }
 
 } // namespace Engine

@@ -53,7 +53,7 @@ public:
     void SetFocused(bool focused);
     void Resize(Vec2 screenSize);
     void ReportLowMemory();
-    /// Runs the quit hooks, once. No frame runs after it.
+    /// Delivers the texts queued until then, and runs the quit hooks, once. No frame runs after it.
     void Quit();
 
 private:
@@ -71,7 +71,6 @@ private:
     /// Game time that the fixed steps have yet to cover, in steps.
     double _stepsOwed = 0;
     bool _paused = false;
-    bool _focused = true;
     bool _quit = false;
 };
 

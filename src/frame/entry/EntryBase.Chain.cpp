@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "frame/FrameMsg.h"
+#include "frame/GameRun.h"
 #include "frame/QZEntry.h"
 #include "frame/dialogs/QZLoading.h"
 #include "frame/event/EventMgr.h"
@@ -135,7 +136,7 @@ void EntryBase::OnAssetBundleLoadProgress(int current, int total)
 
 void EntryBase::OnFrameInitComplete()
 {
-    if (!NeedsServer())
+    if (!NeedsServer() || !GameRun::IsLive())
         return;
     Trace(Step::LoadedAB);
     Process = LoadingProcess::LoadAB;
@@ -174,6 +175,7 @@ void EntryBase::StopAwaitingConnect()
 
 void EntryBase::OnRelinkTcpConnected()
 {
+    GameRun::Relinked();
     _hasTcpConnected = true;
     QZEntry::HeartBeat->StartHeartBeat();
     OnRelinkConnect();

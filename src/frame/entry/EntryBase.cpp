@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "frame/FrameMsg.h"
+#include "frame/GameRun.h"
 #include "frame/QZEntry.h"
 #include "frame/dialogs/QZLoading.h"
 #include "frame/event/EventMgr.h"
@@ -27,6 +28,7 @@ void EntryBase::Init()
 {
     Dispose(Flutter::VexaQuitType::None);
     _run = std::make_unique<Engine::Owner>();
+    GameRun::Begin();
     AddEvent();
     if (QZEntry::IsFlutter())
         QZLoading::Init(QZEntry::UI->GetLayer(UILayerType::Top),
@@ -38,13 +40,16 @@ void EntryBase::Init()
 
 void EntryBase::Dispose(const std::string& quitType)
 {
-    // The host hears of a run's end once, and not at all if the game has asked it to quit already; a later quit or
-    // destruction only tidies up.
+    // The host hears of a run's end once, and not at all if it has asked for that end itself or the game has asked it
+    // to quit already; a later quit or destruction only tidies up.
     const bool wasRunning = _run != nullptr;
-    const bool hostAsked = Flutter::VexaToFlutterManager::QuitRoomsAsked() != _quitRoomsBefore;
+    const bool hostAsked = Flutter::VexaToFlutterManager::QuitRoomsAsked() != _quitRoomsBefore ||
+                           GameRun::Now() == GameRun::Stage::Quitting;
     Process = LoadingProcess::None;
     _hasTcpConnected = false;
     _run.reset();
+    if (wasRunning)
+        GameRun::End();
     StopTasks();
     QZEntry::StopAssetBundle();
     RemoveEvent();
@@ -90,8 +95,9 @@ void EntryBase::OnApplicationShow()
     _onShowTime = Engine::Time::Real();
     QZLog::Log("游戏切回前台,切出时长:{:.3f};Tcp ConnectState:{}", _onShowTime - _onHideTime,
                QZEntry::Tcp->IsConnect() ? "True" : "False");
-    // A disposed run stays down: only the host's next switch to a game starts one, on a new entry.
-    if (!_run || !NeedsServer())
+    // A disposed run stays down: only the host's next switch to a game starts one, on a new entry. One that is ending
+    // makes no new connection either.
+    if (!_run || !NeedsServer() || !GameRun::IsLive())
         return;
     if (!_hasTcpConnected)
         return Init();

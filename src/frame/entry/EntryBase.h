@@ -33,9 +33,9 @@ public:
 
     /// Starts the chain, or starts it again.
     void Init();
-    /// Ends the run. Unless `quitType` is "None", the run has ended already or the game has asked the host to quit, the
-    /// host is asked to quit the room with it as the reason. A run that has ended stays down through the background and
-    /// back.
+    /// Ends the run. Unless `quitType` is "None", the run has ended already, the host has asked to quit the room or the
+    /// game has asked the host to quit, the host is asked to quit the room with it as the reason. A run that has ended
+    /// stays down through the background and back.
     void Dispose(const std::string& quitType = "None");
 
 protected:

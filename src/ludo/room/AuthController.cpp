@@ -1,5 +1,6 @@
 #include "ludo/room/AuthController.h"
 
+#include "frame/GameRun.h"
 #include "frame/QZEntry.h"
 #include "frame/entry/GameSession.h"
 #include "frame/log/QZLog.h"
@@ -23,12 +24,17 @@ Engine::Task<> AuthController::ProcessAuth(bool isRelink)
     }
     catch (const Engine::Cancelled&)
     {
-        // The connection closed first. The start-up stops here, and the host's header is the user's way out.
+        // The connection closed first. The start-up stops here, and the host's header is the user's way out, unless the
+        // host has already asked to leave.
         QZLog::Error("AuthController.Resp = null");
-        Flutter::VexaToFlutterManager::SwitchRoomHeader(true);
+        if (QZFrame::GameRun::IsLive())
+            Flutter::VexaToFlutterManager::SwitchRoomHeader(true);
         co_return;
     }
-    if (outcome == QZFrame::AuthOutcome::EnterRoom)
+    if (!QZFrame::GameRun::IsLive())
+        co_return;
+    // Without a host, a reconnection before any room was joined leaves the user to choose one.
+    if (outcome == QZFrame::AuthOutcome::EnterRoom && (QZFrame::QZEntry::IsFlutter() || RoomController::HasEnteredRoom))
         RoomController::SendEnterRoom(Session::RoomId);
     else if (outcome == QZFrame::AuthOutcome::ChooseRoom)
         QZFrame::QZEntry::UI->OpenUI<UICreateOrJoinRoom>();

@@ -1,6 +1,7 @@
 #include "ludo/room/RoomController.h"
 
 #include "frame/FrameMsg.h"
+#include "frame/GameRun.h"
 #include "frame/QZEntry.h"
 #include "frame/audio/AudioMgr.h"
 #include "frame/dialogs/QZLoading.h"
@@ -104,6 +105,7 @@ void OnSyncCloseHandler(const Pb::Ludo::LudoSyncCloseRoom& /*msg*/)
 
 void OnFlutterQuitRoom()
 {
+    QZFrame::GameRun::Quit();
     ClearStage();
     RoomController::SendVexaQuitRoom();
 }
@@ -127,6 +129,7 @@ void RoomController::Dispose()
 {
     OffSync();
     HasRecordEnterRoom = false;
+    HasEnteredRoom = false;
     IsInRoom = false;
     RoomInfo.Clean();
 }
@@ -155,17 +158,22 @@ void RoomController::OffSync()
 
 Engine::Task<> RoomController::SendEnterRoom(uint32_t roomId)
 {
+    // A run that is ending enters no room, not even one whose answer was on its way.
+    if (!QZFrame::GameRun::IsLive())
+        co_return;
     Pb::Ludo::LudoReqEnterRoom request;
     request.set_roomid(roomId);
     const auto reply = co_await QZEntry::Tcp->Call<Pb::Ludo::LudoRespEnterRoom>(Command::Ludo_Req_Enter_Room,
                                                                                 Command::Ludo_Resp_Enter_Room, request);
+    if (!QZFrame::GameRun::IsLive())
+        co_return;
     if (reply.errcode() != PbBase::OK)
     {
         QZFrame::RoomNotices::ShowEnterRoomFailure(reply.errcode());
         co_return;
     }
 
-    IsInRoom = true;
+    IsInRoom = HasEnteredRoom = true;
     QZFrame::QZLoading::Close();
     QZEntry::UI->OpenUI<UIRoom>(QZFrame::UILayerType::Center);
     if (!QZEntry::IsFlutter())

@@ -33,6 +33,8 @@ public:
     static inline Ludo::RoomInfo RoomInfo;
     static inline bool HasRecordEnterRoom = false; ///< The host has been told of a successful entry.
     static inline bool IsInRoom = false;           ///< On the server; false again while in the background.
+    /// A room has been entered in this run, and a reconnection goes back to it.
+    static inline bool HasEnteredRoom = false;
 
 private:
     static void OnSync();

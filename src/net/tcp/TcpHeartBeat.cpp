@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "frame/FrameMsg.h"
+#include "frame/GameRun.h"
 #include "frame/QZEntry.h"
 #include "frame/event/EventMgr.h"
 #include "frame/lang/LanguageMgr.h"
@@ -88,7 +89,10 @@ Engine::Task<> TcpHeartBeat::SendHeartBeat()
 
 void TcpHeartBeat::ShowRelinkTip()
 {
-    ShowNoticeBox(QZEntry::Lang->GetCommon("CheckNetwork"), [](bool confirmed) {
+    // A run that is ending, or over, has nothing to reconnect for.
+    if (!GameRun::IsLive())
+        return;
+    ShowNoticeBox(QZEntry::Lang->GetCommon("CheckNetwork"), GameRun::RelinkBoxes(), [](bool confirmed) {
         if (confirmed)
             TcpRelink::Instance()->StartRelink();
         else

@@ -28,6 +28,7 @@ private:
     static constexpr int32_t lostTimeMax = 30;
 
     Engine::Task<> SendHeartBeat();
+    /// Offers a live run to reconnect. The box closes once the connection is back by other means.
     static void ShowRelinkTip();
 
     /// Seconds since the last ping. The very first ping goes out at once.

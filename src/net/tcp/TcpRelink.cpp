@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "frame/FrameMsg.h"
+#include "frame/GameRun.h"
 #include "frame/QZEntry.h"
 #include "frame/dialogs/QZTcpRelinkLoading.h"
 #include "frame/event/EventMgr.h"
@@ -16,7 +17,7 @@ namespace QZFrame
 
 void TcpRelink::StartRelink()
 {
-    if (std::exchange(_isStartRelink, true))
+    if (!GameRun::IsLive() || std::exchange(_isStartRelink, true))
         return;
     QZEntry::Event->On(FrameMsg::TcpConnectSuccess, this, &TcpRelink::OnTcpConnectSuccess);
     QZTcpRelinkLoading::Instance().Show();
@@ -34,7 +35,9 @@ void TcpRelink::StopRelink()
 
 void TcpRelink::ShowGiveUpBox()
 {
-    ShowNoticeBox(QZEntry::Lang->GetCommon("RelinkToCheckNetwork"), [](bool) {
+    if (!GameRun::IsLive())
+        return;
+    ShowNoticeBox(QZEntry::Lang->GetCommon("RelinkToCheckNetwork"), GameRun::RelinkBoxes(), [](bool) {
         QZEntry::Event->Emit(FrameMsg::EntryDispose, std::string(Flutter::VexaQuitType::TcpConnectError));
     });
 }
@@ -43,6 +46,9 @@ void TcpRelink::OnUpdate()
 {
     if (!_isStartRelink)
         return;
+    // A run that has begun to end makes no new connection.
+    if (!GameRun::IsLive())
+        return StopRelink();
 
     if (_reconnectCount > reconnectMaxCount)
     {

@@ -10,12 +10,13 @@ namespace QZFrame
 class TcpRelink : public FrameManager<TcpRelink>
 {
 public:
-    /// Harmless while running.
+    /// Harmless while running, and does nothing unless the run is live.
     void StartRelink();
     void StopRelink();
     bool IsRelinking() const { return _isStartRelink; }
 
-    /// Tells the user that the server cannot be reached. Either button ends the game with "TcpConnectError".
+    /// Tells the user of a live run that the server cannot be reached. Either button ends the game with
+    /// "TcpConnectError". The box closes if the connection comes back after all.
     static void ShowGiveUpBox();
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "frame/GameRun.h"
 #include "ludo/game/GameController.h"
 #include "ludo/room/RoomController.h"
 #include "ludo/room/Session.h"
@@ -23,6 +24,8 @@ protected:
 
     RoomFixture()
     {
+        // The test stands in for the entry, whose run is live.
+        QZFrame::GameRun::Begin();
         Session::Reset();
         Session::User.userId = Me;
         RoomController::Init();
