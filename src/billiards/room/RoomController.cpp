@@ -175,6 +175,9 @@ Engine::Task<> RoomController::SendVexaTakeSeat(int32_t seatPos, Engine::Callbac
 
 void RoomController::SendQuitRoom()
 {
+    // A run that is ending already has its way out.
+    if (!QZFrame::GameRun::IsLive())
+        return;
     if (QZEntry::IsFlutter())
         Host::QuitRoom(Flutter::VexaQuitType::VexaQuitRoom);
     else

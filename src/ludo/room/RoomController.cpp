@@ -207,6 +207,9 @@ Engine::Task<> RoomController::SendVexaQuitRoom()
 
 void RoomController::SendQuitRoom()
 {
+    // A run that is ending already has its way out.
+    if (!QZFrame::GameRun::IsLive())
+        return;
     if (QZEntry::IsFlutter())
         Host::QuitRoom(Flutter::VexaQuitType::VexaQuitRoom);
     else

@@ -1,5 +1,6 @@
 #include "room/standalone/QuickLogin.h"
 
+#include "frame/GameRun.h"
 #include "frame/QZEntry.h"
 #include "net/tcp/NanoTcp.h"
 #include "protocol/common/http.pb.h"
@@ -29,7 +30,11 @@ void UILoginItem::Init(DebugUserInfo info)
 Engine::Task<> UILoginItem::OnBtnClicked()
 {
     if (!QZEntry::Tcp->IsConnect())
-        co_return QZEntry::Tcp->ReConnect();
+    {
+        if (GameRun::IsLive())
+            QZEntry::Tcp->ReConnect();
+        co_return;
+    }
     const PbBase::RespLogin login = co_await Accounts::LoginForDebugging();
     GetObject().GetAbove<QuickLoginList>()->OnLoginAnswered(login);
 }
