@@ -68,10 +68,14 @@ void GameRun::Relinked()
     CloseBoxes(Run().relinkBoxes);
 }
 
-void GameRun::Kick()
+bool GameRun::Kick()
 {
-    if (Record& run = Run(); run.stage == Stage::Live)
-        run.stage = Stage::Kicked;
+    Record& run = Run();
+    if (run.stage != Stage::Live && run.stage != Stage::Kicked)
+        return false;
+    run.stage = Stage::Kicked;
+    CloseBoxes(run.relinkBoxes);
+    return true;
 }
 
 void GameRun::Quit()

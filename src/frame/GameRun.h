@@ -37,8 +37,9 @@ public:
     /// The connection is back, so an offer to reconnect has nothing left to do.
     static void Relinked();
 
-    /// The server has let another login of this account in. A run that is ending already stays as it is.
-    static void Kick();
+    /// The server has let another login of this account in: an offer to reconnect is moot. False, and nothing changes,
+    /// when the run is quitting or over.
+    static bool Kick();
     /// The host has asked to leave the room. The run's boxes close: the host has decided how it ends.
     static void Quit();
 };

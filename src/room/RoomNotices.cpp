@@ -17,8 +17,10 @@ namespace QZFrame::RoomNotices
 void ShowKicked()
 {
     QZLog::LogLawnGreen("OnSyncKickHandler Receive");
-    // Another login of this account has the server now: logging in again would only kick it in turn.
-    GameRun::Kick();
+    // Another login of this account has the server now: logging in again would only kick it in turn. After the
+    // host's quit there is nothing left to ask.
+    if (!GameRun::Kick())
+        return;
     LanguageMgr& texts = *QZEntry::Lang;
     QZMessageBox::Show(texts.GetCommon(CommonLanConst::Tips), texts.GetErrorCode(ErrorCodeLanConst::RemoteLogin),
                        texts.GetCommon(CommonLanConst::Confirm), texts.GetCommon(CommonLanConst::Cancel),

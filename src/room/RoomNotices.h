@@ -5,7 +5,7 @@ namespace QZFrame::RoomNotices
 {
 
 /// The account has logged in elsewhere. Until either button ends the run with "RemoteLogin", it makes no new
-/// connection.
+/// connection. A run that the host has quit shows nothing.
 void ShowKicked();
 void ShowRejected();
 void ShowEnterRoomFailure(int errorCode);

@@ -85,6 +85,20 @@ protected:
         client->Step(30);
     }
 
+    bool HasTraced(std::string_view step)
+    {
+        return std::ranges::any_of(client->SentNamed("TraceVexaEvent"),
+                                   [&](const Json& sent) { return sent.at("data").at("vexa_event_type") == step; });
+    }
+
+    /// The message boxes on the screen.
+    long BoxesShown()
+    {
+        return std::ranges::count_if(client->Tree(), [](const Json& object) {
+            return object.at("path").get<std::string>().ends_with("BtnGroup/BtnYes");
+        });
+    }
+
     /// Quits the app, and gives the reason with which the module asked the host to quit the room, then or before;
     /// empty if it did not. The stand-in host ends the program at the first.
     std::string QuitReasonByTheEnd()
@@ -102,19 +116,49 @@ protected:
 
 TEST_P(EndedRun, AKickedRunLogsInNowhereUntilItsBoxIsAnswered)
 {
-    Launch();
-    KickedByAnotherLogin();
-    const Json accepted = Server().at("accepted");
-    for (int time = 0; time < 3; ++time)
-        GoAwayAndComeBack();
-    client->Request({{"do", "network"}, {"reach", 1}});
-    StepBoth(120);
+    for (const bool isCutOff : {false, true})
+    {
+        SCOPED_TRACE(isCutOff ? "and then cut off" : "");
+        other.reset();
+        Launch();
+        KickedByAnotherLogin();
+        // This cuts the other device off too, which then waits for its user.
+        if (isCutOff)
+            Server({{"drop", true}});
+        const Json accepted = Server().at("accepted");
+        for (int time = 0; time < 3; ++time)
+            GoAwayAndComeBack();
+        client->Request({{"do", "network"}, {"reach", 1}});
+        StepBoth(120);
 
-    EXPECT_EQ(Server().at("accepted"), accepted) << "a new connection";
-    EXPECT_FALSE(other->IsShown("BtnYes")) << "the other device was kicked in turn";
-    EXPECT_FALSE(client->IsShown(Spinner));
+        EXPECT_EQ(Server().at("accepted"), accepted) << "a new connection";
+        if (!isCutOff)
+            EXPECT_FALSE(other->IsShown("BtnYes")) << "the other device was kicked in turn";
+        EXPECT_FALSE(client->IsShown(Spinner));
+        EXPECT_EQ(BoxesShown(), 1) << "a box besides the kick's";
+        client->Tap("BtnYes");
+        EXPECT_EQ(client->SentNamed("QuitRoom").size(), 1u);
+        EXPECT_EQ(QuitReasonByTheEnd(), "RemoteLogin");
+    }
+}
+
+TEST_P(EndedRun, AKickClosesTheOfferToReconnect)
+{
+    Launch();
+    // The pings go unanswered, and the client offers to reconnect on a socket that is still open.
+    Server({{"hold", Server().at("framesWritten")}});
+    ASSERT_TRUE(client->StepUntilShown("BtnYes"));
+    // Its login kicks the first, in a push that is held back too.
+    other.emplace(std::vector<std::string>{GetParam().name, "--entry", Server().at("entry")});
+    StepBoth(300);
+    Server({{"hold", nullptr}});
+    ASSERT_TRUE(client->StepUntil([&] {
+        other->Step(6);
+        return other->IsShown(GetParam().room);
+    }));
+    StepBoth(30);
+    EXPECT_EQ(BoxesShown(), 1);
     client->Tap("BtnYes");
-    EXPECT_EQ(client->SentNamed("QuitRoom").size(), 1u);
     EXPECT_EQ(QuitReasonByTheEnd(), "RemoteLogin");
 }
 
@@ -205,21 +249,32 @@ TEST_P(HostQuits, WhileTheStartUpWaitsAndNoRoomIsEntered)
         SCOPED_TRACE(trace);
         client.emplace(std::vector<std::string>{GetParam().name});
         Server({{"hold", answered}});
-        ASSERT_TRUE(client->StepUntil([&] {
-            return std::ranges::any_of(client->SentNamed("TraceVexaEvent"), [&](const Json& sent) {
-                return sent.at("data").at("vexa_event_type") == trace;
-            });
-        }));
+        ASSERT_TRUE(client->StepUntil([&] { return HasTraced(trace); }));
         client->Step(10);
         Tell("SyncQuitRoom");
         Server({{"hold", nullptr}});
         client->Step(300);
 
         EXPECT_THAT(client->SentNamed("SendEnterRoomSuccess"), IsEmpty());
+        EXPECT_EQ(HasTraced("AuthOk"), answered == 1);
         EXPECT_FALSE(client->IsShown(GetParam().room));
         EXPECT_EQ(Server().at("connections"), 0);
         EXPECT_EQ(QuitReasonByTheEnd(), "");
     }
+}
+
+TEST_P(HostQuits, InTheBackgroundBeforeTheConnectionAndNothingStartsAgain)
+{
+    client.emplace(std::vector<std::string>{GetParam().name});
+    while (client->SentNamed("GetBaseInfo").empty())
+        client->Step();
+    client->App("pause");
+    Tell("SyncQuitRoom");
+    client->App("resume");
+    client->Step(300);
+    EXPECT_EQ(client->SentNamed("GetBaseInfo").size(), 1u);
+    EXPECT_EQ(Server().at("accepted"), 0);
+    EXPECT_EQ(QuitReasonByTheEnd(), "");
 }
 
 class CutOff : public EndedRun

@@ -11,7 +11,6 @@
 #include "billiards/room/standalone/UILogin.h"
 #include "engine/platform/Settings.h"
 #include "frame/FrameMsg.h"
-#include "frame/GameRun.h"
 #include "frame/QZEntry.h"
 #include "frame/dialogs/QZLoading.h"
 #include "frame/event/EventMgr.h"
@@ -143,7 +142,7 @@ Engine::Task<> AuthController::ProcessAuth(bool isRelink)
         QZLog::Error("AuthController.Resp = null");
         co_return;
     }
-    if (outcome == QZFrame::AuthOutcome::Refused || !QZFrame::GameRun::IsLive())
+    if (outcome == QZFrame::AuthOutcome::Refused)
         co_return;
 
     // A reconnection in the lobby has no room to go back to.

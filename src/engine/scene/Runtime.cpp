@@ -136,6 +136,9 @@ void Runtime::SetPaused(bool paused)
 {
     if (_quit || std::exchange(_paused, paused) == paused)
         return;
+    // What was said in the background is heard before the return to the foreground.
+    if (!paused)
+        DeliverMessages();
     ForEachSystem([paused](System& system) { system.OnPause(paused); });
     Use<World>().NotifyPause(paused);
 }

@@ -48,6 +48,7 @@ public:
     /// Queues a text for a method of a named object, for the next frame. Any thread may call this.
     void Post(std::string objectName, std::string method, std::string text);
 
+    /// A resume first delivers the texts queued in the background.
     void SetPaused(bool paused);
     bool IsPaused() const { return _paused; }
     void SetFocused(bool focused);

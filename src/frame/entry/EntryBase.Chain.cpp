@@ -190,6 +190,9 @@ Engine::Task<AuthOutcome> Authenticate(AuthRequest request)
     message.set_appver(request.appVersion);
     const auto reply =
         co_await QZEntry::Tcp->Call<PbBase::RespAuth>(PbBase::Command::Req_Auth, PbBase::Command::Resp_Auth, message);
+    // The host, or another login, has ended the run meanwhile.
+    if (!GameRun::IsLive())
+        co_return AuthOutcome::Refused;
 
     if (reply.errcode() != PbBase::OK)
     {

@@ -48,14 +48,15 @@ void EntryBase::Dispose(const std::string& quitType)
     Process = LoadingProcess::None;
     _hasTcpConnected = false;
     _run.reset();
-    if (wasRunning)
-        GameRun::End();
     StopTasks();
     QZEntry::StopAssetBundle();
     RemoveEvent();
     OnDispose();
     Disconnect();
     QZEntry::UI->CloseAll();
+    // Only now: the requests that the close stops see the run as it was.
+    if (wasRunning)
+        GameRun::End();
     if (wasRunning && !hostAsked && quitType != Flutter::VexaQuitType::None)
         Flutter::VexaToFlutterManager::QuitRoom(quitType);
 }

@@ -88,7 +88,7 @@ struct AuthRequest
 /// What the game has to do after `Authenticate`.
 enum class AuthOutcome
 {
-    /// Nothing: the quit alert is showing.
+    /// Nothing: the quit alert is showing, or the run is ending.
     Refused,
     EnterRoom,
     /// Without a host, and not after a reconnection, the user has yet to choose a room.

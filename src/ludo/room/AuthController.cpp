@@ -31,8 +31,6 @@ Engine::Task<> AuthController::ProcessAuth(bool isRelink)
             Flutter::VexaToFlutterManager::SwitchRoomHeader(true);
         co_return;
     }
-    if (!QZFrame::GameRun::IsLive())
-        co_return;
     // Without a host, a reconnection before any room was joined leaves the user to choose one.
     if (outcome == QZFrame::AuthOutcome::EnterRoom && (QZFrame::QZEntry::IsFlutter() || RoomController::HasEnteredRoom))
         RoomController::SendEnterRoom(Session::RoomId);

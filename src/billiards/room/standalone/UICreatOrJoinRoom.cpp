@@ -9,6 +9,7 @@
 #include "engine/core/Parse.h"
 #include "engine/core/Random.h"
 #include "engine/ui/InputField.h"
+#include "frame/GameRun.h"
 #include "protocol/billiards/billiardsMessage.pb.h"
 #include "room/RoomNotices.h"
 
@@ -25,8 +26,11 @@ void KeepUnlessEmpty(std::string& value, const std::string& text)
         value = text;
 }
 
+/// A run that has begun to end meanwhile goes to no room.
 void GoToRoom()
 {
+    if (!QZFrame::GameRun::IsLive())
+        return;
     RoomReadyController::Instance().OpenUI();
     CreateOrJoinRoomController::Instance().CloseUI();
 }
