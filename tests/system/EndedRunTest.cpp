@@ -169,6 +169,7 @@ TEST_P(EndedRun, TheHostsQuitClosesTheKicksBox)
     Tell("SyncQuitRoom");
     StepBoth(60);
     EXPECT_FALSE(client->IsShown("BtnYes"));
+    EXPECT_EQ(Server().at("connections"), 1) << "the other device's alone";
     EXPECT_EQ(QuitReasonByTheEnd(), "");
 }
 
@@ -180,6 +181,8 @@ enum class Moment
     PausedBeforeTheQuitAndResumed,
     PausedWhileTheQuitWaits,
     CutWhileTheQuitWaits,
+    /// The socket stays open, but nothing comes until the heartbeat gives up.
+    SilentWhileTheQuitWaits,
     QuitWhileTheQuitWaits,
 };
 
@@ -208,6 +211,8 @@ protected:
                 GoAwayAndComeBack();
             else if (moment == Moment::CutWhileTheQuitWaits)
                 Server({{"drop", true}});
+            else if (moment == Moment::SilentWhileTheQuitWaits)
+                return client->Step(40 * 60);
         }
         if (moment == Moment::QuitWhileTheQuitWaits)
             return;
@@ -222,7 +227,7 @@ TEST_P(HostQuits, AndTheRunEndsWithoutAReconnectionOrAWordBack)
 {
     for (const Moment moment :
          {Moment::PausedBeforeTheQuit, Moment::PausedBeforeTheQuitAndResumed, Moment::PausedWhileTheQuitWaits,
-          Moment::CutWhileTheQuitWaits, Moment::QuitWhileTheQuitWaits})
+          Moment::CutWhileTheQuitWaits, Moment::SilentWhileTheQuitWaits, Moment::QuitWhileTheQuitWaits})
     {
         SCOPED_TRACE(static_cast<int>(moment));
         QuitAt(moment);
@@ -266,8 +271,12 @@ TEST_P(HostQuits, WhileTheStartUpWaitsAndNoRoomIsEntered)
 TEST_P(HostQuits, InTheBackgroundBeforeTheConnectionAndNothingStartsAgain)
 {
     client.emplace(std::vector<std::string>{GetParam().name});
-    while (client->SentNamed("GetBaseInfo").empty())
+    // A frame at a time, so that the connection is not made yet.
+    for (int frame = 0; client->SentNamed("GetBaseInfo").empty(); ++frame)
+    {
+        ASSERT_LT(frame, 600);
         client->Step();
+    }
     client->App("pause");
     Tell("SyncQuitRoom");
     client->App("resume");

@@ -89,9 +89,14 @@ Engine::Task<> TcpHeartBeat::SendHeartBeat()
 
 void TcpHeartBeat::ShowRelinkTip()
 {
-    // A run that is ending, or over, has nothing to reconnect for.
+    // A run that is ending, or over, has nothing to reconnect for. A quit that waits on the lost connection ends as
+    // the connection closes.
     if (!GameRun::IsLive())
+    {
+        if (GameRun::Now() == GameRun::Stage::Quitting)
+            QZEntry::Tcp->Close();
         return;
+    }
     ShowNoticeBox(QZEntry::Lang->GetCommon("CheckNetwork"), GameRun::RelinkBoxes(), [](bool confirmed) {
         if (confirmed)
             TcpRelink::Instance()->StartRelink();

@@ -1,6 +1,7 @@
 #include "ludo/room/screens/UIRoom.h"
 
 #include "engine/task/Wait.h"
+#include "frame/GameRun.h"
 #include "frame/QZEntry.h"
 #include "frame/dialogs/QZMessageBox.h"
 #include "frame/event/EventMgr.h"
@@ -180,10 +181,12 @@ void UIRoom::QuitClickHandler()
         UIToast::Show(QZEntry::Lang->GetCommon("CannotThisOp"));
         return;
     }
-    QZMessageBox::Show("提示", "确定要退出当前房间？", "确定", "取消", [](QZMessageBox::EventId answer) {
-        if (answer == QZMessageBox::EventId::Ok)
-            RoomController::SendQuitRoom();
-    });
+    // The box goes with the run, and a later run does not hear it.
+    QZMessageBox::Show("提示", "确定要退出当前房间？", "确定", "取消",
+                       {&QZFrame::GameRun::Boxes(), [](QZMessageBox::EventId answer) {
+                            if (answer == QZMessageBox::EventId::Ok)
+                                RoomController::SendQuitRoom();
+                        }});
 }
 
 void UIRoom::EndGameClickHandler()
