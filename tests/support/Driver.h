@@ -20,6 +20,9 @@ public:
         Window
     };
 
+    /// The spinner that covers the screen while the module reconnects.
+    static constexpr const char* RelinkSpinner = "P_QZTcpRelinkLoading(Clone)";
+
     /// The module's private storage is a fresh folder unless `options` name one.
     explicit Driver(std::vector<std::string> options = {}, const std::vector<std::string>& environment = {},
                     Surface surface = Surface::Headless);

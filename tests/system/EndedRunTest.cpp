@@ -14,8 +14,6 @@ using testing::Each;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr const char* Spinner = "P_QZTcpRelinkLoading(Clone)";
-
 struct Game
 {
     const char* name;
@@ -134,7 +132,7 @@ TEST_P(EndedRun, AKickedRunLogsInNowhereUntilItsBoxIsAnswered)
         EXPECT_EQ(Server().at("accepted"), accepted) << "a new connection";
         if (!isCutOff)
             EXPECT_FALSE(other->IsShown("BtnYes")) << "the other device was kicked in turn";
-        EXPECT_FALSE(client->IsShown(Spinner));
+        EXPECT_FALSE(client->IsShown(Driver::RelinkSpinner));
         EXPECT_EQ(BoxesShown(), 1) << "a box besides the kick's";
         client->Tap("BtnYes");
         EXPECT_EQ(client->SentNamed("QuitRoom").size(), 1u);
@@ -235,7 +233,8 @@ TEST_P(HostQuits, AndTheRunEndsWithoutAReconnectionOrAWordBack)
         {
             EXPECT_EQ(Server().at("accepted"), accepted);
             EXPECT_EQ(Server().at("connections"), 0);
-            EXPECT_FALSE(client->IsShown("BtnYes") || client->IsShown(Spinner) || client->IsShown(GetParam().room));
+            EXPECT_FALSE(client->IsShown("BtnYes") || client->IsShown(Driver::RelinkSpinner) ||
+                         client->IsShown(GetParam().room));
         }
         EXPECT_EQ(QuitReasonByTheEnd(), "");
     }
@@ -315,7 +314,7 @@ TEST_P(CutOff, TheReconnectionBoxClosesOnceAPauseHasReconnected)
 {
     Cut();
     GoAwayAndComeBack();
-    ASSERT_TRUE(client->StepUntilGone(Spinner));
+    ASSERT_TRUE(client->StepUntilGone(Driver::RelinkSpinner));
     client->Step(60);
     EXPECT_FALSE(client->IsShown("BtnYes"));
     EXPECT_TRUE(client->IsShown(GetParam().room));

@@ -110,7 +110,7 @@ TEST(LudoRoom, AVisitorSitsSpeaksMovesAndComesBackFromTheBackground)
     client.Step(10);
     client.App("resume");
     ASSERT_TRUE(client.StepUntil([&] { return client.SentNamed("GetRoomInfo").size() == 2; }));
-    ASSERT_TRUE(client.StepUntilGone("P_QZTcpRelinkLoading(Clone)"));
+    ASSERT_TRUE(client.StepUntilGone(Driver::RelinkSpinner));
     EXPECT_EQ(client.SentNamed("SendEnterRoomSuccess").size(), 1u);
     user.TapAt(user.FindAll("SeatBtn").at(2));
     EXPECT_TRUE(serverSeats({0, 0, 1, 0}));

@@ -106,7 +106,7 @@ TEST(LudoStandalone, AReconnectionBeforeARoomIsJoinedLeavesTheChoiceOfRoomToTheU
     client.Request({{"do", "server"}, {"drop", true}});
     ASSERT_TRUE(client.StepUntilShown("BtnYes"));
     client.Tap("BtnYes");
-    ASSERT_TRUE(client.StepUntilGone("P_QZTcpRelinkLoading(Clone)"));
+    ASSERT_TRUE(client.StepUntilGone(Driver::RelinkSpinner));
     client.Step(120);
     EXPECT_FALSE(client.IsShown("P_UIRoom(Clone)"));
 

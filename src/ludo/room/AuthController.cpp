@@ -25,7 +25,7 @@ Engine::Task<> AuthController::ProcessAuth(bool isRelink)
     catch (const Engine::Cancelled&)
     {
         // The connection closed first. The start-up stops here, and the host's header is the user's way out, unless the
-        // host has already asked to leave.
+        // run is ending already.
         QZLog::Error("AuthController.Resp = null");
         if (QZFrame::GameRun::IsLive())
             Flutter::VexaToFlutterManager::SwitchRoomHeader(true);
