@@ -106,7 +106,9 @@ QZ_API bool qz_frame(QzModule* module, double seconds);
 /// The rate at which the module would like `qz_frame` to be called.
 QZ_API int qz_frames_per_second(QzModule* module);
 
-/// Calls a method of a named object with the text, on the next frame. Safe on any thread until `qz_destroy` begins.
+/// Calls a method of a named object with the text, on the next frame, or sooner inside a `qz_set_paused(false)` or a
+/// `qz_quit` that comes first: the callbacks may therefore run inside those two calls. Safe on any thread until
+/// `qz_destroy` begins.
 QZ_API void qz_deliver(QzModule* module, const char* object, const char* method, const char* text);
 
 /// Pixels from the bottom left.

@@ -240,6 +240,31 @@ TEST_P(HostQuits, AndTheRunEndsWithoutAReconnectionOrAWordBack)
     }
 }
 
+TEST_P(HostQuits, OnAConnectionJudgedLostAndTheRunEndsAtOnce)
+{
+    for (const bool isReconnecting : {false, true})
+    {
+        SCOPED_TRACE(isReconnecting ? "with the reconnection just begun" : "with the offer to reconnect up");
+        Launch();
+        accepted = Server().at("accepted");
+        // The socket stays open, but the server answers nothing until the heartbeat gives up.
+        Server({{"hold", Server().at("framesWritten")}});
+        ASSERT_TRUE(client->StepUntilShown("BtnYes"));
+        if (isReconnecting)
+            client->Tap("BtnYes");
+        Tell("SyncQuitRoom");
+        client->Step(5 * 60);
+        EXPECT_EQ(Server().at("connections"), 0);
+
+        Server({{"hold", nullptr}});
+        GoAwayAndComeBack();
+        EXPECT_EQ(Server().at("accepted"), accepted);
+        EXPECT_FALSE(client->IsShown("BtnYes") || client->IsShown(Driver::RelinkSpinner) ||
+                     client->IsShown(GetParam().room));
+        EXPECT_EQ(QuitReasonByTheEnd(), "");
+    }
+}
+
 TEST_P(HostQuits, WhileTheStartUpWaitsAndNoRoomIsEntered)
 {
     // The authentication's answer is the first that the server writes, and the room's entry waits for the next.

@@ -21,6 +21,7 @@
 #include "host/FlutterRecords.h"
 #include "host/VexaToFlutterManager.h"
 #include "net/tcp/NanoTcp.h"
+#include "net/tcp/TcpHeartBeat.h"
 #include "protocol/billiards/billiardsMessage.pb.h"
 #include "room/RoomNotices.h"
 
@@ -140,9 +141,9 @@ Engine::Task<> RoomController::SendEnterRoom(uint32_t roomId)
 
 Engine::Task<> RoomController::SendVexaQuitRoom()
 {
-    // Without a connection no reply would come, and the run would never end; nor when the connection is lost, with the
-    // app's pause say, before the reply.
-    if (const auto roomId = static_cast<int32_t>(RoomData.RoomId); roomId > 0 && QZEntry::Tcp->IsConnect())
+    // Without a connection, or on one already judged lost, no reply would come and the run would never end; nor when
+    // the connection is lost, with the app's pause say, before the reply.
+    if (const auto roomId = static_cast<int32_t>(RoomData.RoomId); roomId > 0 && QZFrame::CanAwaitServer())
     {
         try
         {

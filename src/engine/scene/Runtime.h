@@ -45,7 +45,8 @@ public:
     /// clock that the engine has. In the background, only real time moves.
     void Frame(double seconds);
 
-    /// Queues a text for a method of a named object, for the next frame. Any thread may call this.
+    /// Queues a text for a method of a named object, for the next frame, or for a resume or the quit that comes first.
+    /// Any thread may call this.
     void Post(std::string objectName, std::string method, std::string text);
 
     /// A resume first delivers the texts queued in the background.

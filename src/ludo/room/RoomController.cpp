@@ -15,6 +15,7 @@
 #include "ludo/game/screens/UIToast.h"
 #include "ludo/room/screens/UIRoom.h"
 #include "net/tcp/NanoTcp.h"
+#include "net/tcp/TcpHeartBeat.h"
 #include "protocol/common/DisplayName.h"
 #include "protocol/common/common.pb.h"
 #include "protocol/ludo/ludoMessage.pb.h"
@@ -189,7 +190,8 @@ Engine::Task<> RoomController::SendVexaQuitRoom()
 {
     try
     {
-        if (QZEntry::Tcp->IsConnect())
+        // On a connection already judged lost no answer would come, and the run ends at once.
+        if (QZFrame::CanAwaitServer())
         {
             const auto reply = co_await QZEntry::Tcp->Call<Pb::Ludo::LudoRespQuitRoom>(
                 Command::Ludo_Req_Quit_Room, Command::Ludo_Resp_Quit_Room, Pb::Ludo::LudoReqQuitRoom());

@@ -22,6 +22,13 @@ void TcpHeartBeat::StartHeartBeat()
 {
     isStartHeartBeat = true;
     _sendPassTime = 0;
+    _hasGivenUp = false;
+}
+
+void TcpHeartBeat::StopHeartBeat()
+{
+    isStartHeartBeat = false;
+    _hasGivenUp = false;
 }
 
 void TcpHeartBeat::OnCreate()
@@ -37,11 +44,7 @@ void TcpHeartBeat::OnUpdate()
         return;
 
     if (!QZEntry::Tcp->IsConnect())
-    {
-        StopHeartBeat();
-        QZLog::Log("TcpHeartBeat Tcp连接已断开");
-        ShowRelinkTip();
-    }
+        GiveUp("TcpHeartBeat Tcp连接已断开");
     else if (_sendPassTime < lostTimeMax)
     {
         if (_heatBeatTimer >= heatBeatInterval)
@@ -55,10 +58,16 @@ void TcpHeartBeat::OnUpdate()
     {
         _heatBeatTimer = 0;
         _sendPassTime = 0;
-        StopHeartBeat();
-        QZLog::Log("心跳超时");
-        ShowRelinkTip();
+        GiveUp("心跳超时");
     }
+}
+
+void TcpHeartBeat::GiveUp(const char* reason)
+{
+    isStartHeartBeat = false;
+    _hasGivenUp = true;
+    QZLog::Log(reason);
+    ShowRelinkTip();
 }
 
 void TcpHeartBeat::OnDestroy()
@@ -103,6 +112,11 @@ void TcpHeartBeat::ShowRelinkTip()
         else
             QZEntry::Event->Emit(FrameMsg::Quit);
     });
+}
+
+bool CanAwaitServer()
+{
+    return QZEntry::Tcp->IsConnect() && !QZEntry::HeartBeat->HasGivenUp() && !QZEntry::Relink->IsRelinking();
 }
 
 } // namespace QZFrame

@@ -13,7 +13,10 @@ class TcpHeartBeat : public FrameManager<TcpHeartBeat>
 public:
     /// For a new connection, to which the unanswered pings of the last one are not charged.
     void StartHeartBeat();
-    void StopHeartBeat() { isStartHeartBeat = false; }
+    /// For a connection that is closing, or that the game no longer needs.
+    void StopHeartBeat();
+    /// Whether it has found the present connection lost, since it was last switched on or off.
+    bool HasGivenUp() const { return _hasGivenUp; }
 
     bool isStartHeartBeat = false;
 
@@ -28,6 +31,8 @@ private:
     static constexpr int32_t lostTimeMax = 30;
 
     Engine::Task<> SendHeartBeat();
+    /// Switches off, judging the connection lost, and offers to reconnect.
+    void GiveUp(const char* reason);
     /// Offers a live run to reconnect. The box closes once the connection is back by other means.
     static void ShowRelinkTip();
 
@@ -35,6 +40,12 @@ private:
     float _heatBeatTimer = heatBeatInterval;
     /// Seconds' worth of pings since the last answer.
     int32_t _sendPassTime = 0;
+    bool _hasGivenUp = false;
 };
+
+/// Whether an answer to a request sent now on the game server's connection can be waited for: the connection is open,
+/// the heartbeat has not given up on it, and no reconnection is under way to replace it. On a connection judged lost,
+/// nothing would end the wait.
+bool CanAwaitServer();
 
 } // namespace QZFrame

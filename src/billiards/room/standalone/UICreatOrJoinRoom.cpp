@@ -67,12 +67,14 @@ Engine::Task<> UICreatOrJoinRoom::OnBtnCreatRoomClicked()
 Engine::Task<> UICreatOrJoinRoom::OnBtnJoinRoomClicked()
 {
     const int32_t roomId = _joinRoomId != 0 ? _joinRoomId : 1 + Engine::Random::Below(HighestRandomRoom);
+    // A reconnection while the answer is on its way enters this room. One that the server refuses is not the session's,
+    // which stays in the lobby with no room, as it was. One answer ends every join that waits for it.
     Session::RoomId = static_cast<uint32_t>(roomId);
     const auto reply = co_await SocketController::CallEnterRoom(roomId);
     if (reply.errcode() == PbBase::OK)
-        GoToRoom();
-    else
-        QZFrame::RoomNotices::ShowEnterRoomFailure(reply.errcode());
+        co_return GoToRoom();
+    Session::RoomId = 0;
+    QZFrame::RoomNotices::ShowEnterRoomFailure(reply.errcode());
 }
 
 void UICreatOrJoinRoom::OnInputRoomNameValueChanged(const std::string& text)

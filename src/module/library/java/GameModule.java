@@ -35,7 +35,10 @@ public final class GameModule implements AutoCloseable {
     /** The rate at which the module would like {@link #frame} to be called. */
     public int framesPerSecond() { return framesPerSecond(handle); }
 
-    /** Calls a method of a named object with the text, on the next frame. */
+    /**
+     * Calls a method of a named object with the text, on the next frame, or sooner inside a {@link #setPaused}(false)
+     * or a {@link #quit} that comes first: the callbacks may therefore run inside those two calls.
+     */
     public synchronized void deliver(String object, String method, String text) { deliver(handle, object, method, text); }
 
     /** Pixels from the bottom left. */
