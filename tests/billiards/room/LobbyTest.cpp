@@ -6,6 +6,8 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/InputField.h"
 #include "frame/GameRun.h"
+#include "frame/QZEntry.h"
+#include "net/tcp/NanoTcp.h"
 #include "protocol/billiards/billiardsMessage.pb.h"
 #include "protocol/common/common.pb.h"
 #include "support/frame/FrameTest.h"
@@ -72,9 +74,11 @@ TEST_F(LobbyTest, AReconnectionEntersNoRoomWhoseJoinWasRefused)
     EXPECT_NE(FindActive("btnJoinRoom"), nullptr);
 }
 
-TEST_F(LobbyTest, AReconnectionEntersTheRoomOfAnOutstandingJoin)
+TEST_F(LobbyTest, AReconnectionEntersTheRoomOfAJoinCutOffBeforeItsAnswer)
 {
     Join("4242");
+    QZFrame::QZEntry::Tcp->StopAll();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("RespEnterRoom = null")));
     EXPECT_THAT(RoomsEnteredByAReconnection(), testing::ElementsAre(4242u));
 }
 

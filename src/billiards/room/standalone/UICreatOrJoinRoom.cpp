@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/InputField.h"
 #include "frame/GameRun.h"
+#include "frame/log/QZLog.h"
 #include "protocol/billiards/billiardsMessage.pb.h"
 #include "room/RoomNotices.h"
 
@@ -70,7 +71,16 @@ Engine::Task<> UICreatOrJoinRoom::OnBtnJoinRoomClicked()
     // A reconnection while the answer is on its way enters this room. One that the server refuses is not the session's,
     // which stays in the lobby with no room, as it was. One answer ends every join that waits for it.
     Session::RoomId = static_cast<uint32_t>(roomId);
-    const auto reply = co_await SocketController::CallEnterRoom(roomId);
+    Pb::Billiards::RespEnterRoom reply;
+    try
+    {
+        reply = co_await SocketController::CallEnterRoom(roomId);
+    }
+    catch (const Engine::Cancelled&)
+    {
+        QZLog::Error("RespEnterRoom = null");
+        co_return;
+    }
     if (reply.errcode() == PbBase::OK)
         co_return GoToRoom();
     Session::RoomId = 0;
