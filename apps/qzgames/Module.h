@@ -32,7 +32,7 @@ public:
 
     QzModule* Handle() const { return _handle.get(); }
 
-    /// Hands a message to the module's host channel, on the next frame.
+    /// Hands a message to the module's host channel, on the next frame, or sooner in a resume or the quit.
     void Deliver(const std::string& text);
     /// Throws if the request is refused.
     nlohmann::json Inspect(const nlohmann::json& request);

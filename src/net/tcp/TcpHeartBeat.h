@@ -15,7 +15,7 @@ public:
     void StartHeartBeat();
     /// For a connection that is closing, or that the game no longer needs.
     void StopHeartBeat();
-    /// Whether it has found the present connection lost, since it was last switched on or off.
+    /// Whether it has found the present connection lost since the last `StartHeartBeat` or `StopHeartBeat`.
     bool HasGivenUp() const { return _hasGivenUp; }
 
     bool isStartHeartBeat = false;
